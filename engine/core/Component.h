@@ -1,0 +1,80 @@
+#pragma once
+// Base of every component. The engine calls the hooks below in the order of
+// the frame; a component overrides the ones it needs.
+
+#include "engine/core/Handle.h"
+#include "engine/routine/Routine.h"
+
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+class Collider3D;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    [[nodiscard]] GameObject& GetGameObject() const { return *gameObject_; }
+    [[nodiscard]] Transform& GetTransform() const;
+    template <class T>
+    [[nodiscard]] T* GetComponent() const;
+
+    // A disabled component gets no per-frame or fixed-step hooks; its routines go on.
+    [[nodiscard]] bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    [[nodiscard]] bool IsActiveAndEnabled() const;
+
+    [[nodiscard]] bool IsDestroyPending() const override;
+    [[nodiscard]] std::string Describe() const override;
+
+    // Runs `routine` up to its first wait. Refused (empty result, log line) when
+    // this component's object is inactive. Take routine parameters by value.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle routine);
+    void StopAllRoutines();
+
+    // Hooks, called by the engine only.
+    virtual void Awake() {}                 // creation: first time the object is active
+    virtual void OnEnable() {}              // after Awake and on every re-activation
+    virtual void Start() {}                 // the frame after first enabled, before Update
+    virtual void Update() {}                // every frame, in creation order
+    virtual void FixedUpdate() {}           // every 0.02 s physics step
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}             // only if Awake ran
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider3D& /*other*/) {}
+    virtual void OnMouseDown() {}           // primary press over this object's collider
+    // Engine-side hooks for components that mirror their object elsewhere (physics, UI).
+    virtual void OnTransformChanged() {}    // only for listeners, see Transform::AddListener
+    virtual void OnDestroyRequested() {}    // the moment Destroy is called on it or its object
+    virtual void OnLayerChanged() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class RoutineScheduler;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledOnce_ = false;   // OnEnable has run at least once
+    bool started_ = false;
+    bool isEnabledNow_ = false;  // OnEnable ran more recently than OnDisable
+    bool destroyPending_ = false;
+    bool inStartQueue_ = false;
+    long long enabledFrame_ = 0;
+    int routineCount_ = 0;
+};
+
+}  // namespace engine

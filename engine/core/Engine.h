@@ -1,0 +1,220 @@
+#pragma once
+// One running game: its objects and scenes, the frame loop, time, random
+// numbers, preferences, routines and the subsystems. Everything reachable from
+// a component goes through its engine; there are no engine globals, so a test
+// may build a second engine in the same process.
+
+#include "engine/core/DataAsset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneLoad.h"
+#include "engine/core/Subsystem.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/routine/RoutineScheduler.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct EngineConfig {
+    std::filesystem::path dataFolder;    // preferences and saves; empty keeps them in memory
+    std::filesystem::path assetsFolder;  // the assets/ folder, for loaders that read files
+    bool headless = true;                // fixed 1/60 s frames counted in ticks
+    std::uint32_t seed = 1;
+    int maxStepsPerFrame = 5;            // windowed runs only
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    [[nodiscard]] const EngineConfig& GetConfig() const { return config_; }
+    [[nodiscard]] Time& GetTime() { return time_; }
+    [[nodiscard]] const Time& GetTime() const { return time_; }
+    [[nodiscard]] Random& GetRandom() { return random_; }
+    [[nodiscard]] PreferenceStore& GetPrefs() { return prefs_; }
+    [[nodiscard]] RoutineScheduler& GetRoutines() { return routines_; }
+    [[nodiscard]] TypeRegistry& GetTypes() { return types_; }
+    [[nodiscard]] const TypeRegistry& GetTypes() const { return types_; }
+    [[nodiscard]] ObjectRegistry& GetRegistry() { return registry_; }
+
+    // ---- subsystems ----
+    template <class S, class... A>
+    S& AddSubsystem(A&&... args) {
+        auto s = std::make_unique<S>(std::forward<A>(args)...);
+        S& ref = *s;
+        subsystems_.push_back(std::move(s));
+        return ref;
+    }
+    template <class S>
+    [[nodiscard]] S* GetSubsystem() const {
+        for (const auto& s : subsystems_)
+            if (auto* t = dynamic_cast<S*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // ---- objects ----
+    // A new object at the origin, under `parent` or at the root of the active scene.
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // The same with a transform of a derived kind (a UI rectangle).
+    GameObject& CreateObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
+    // Into a scene being built (no hooks until the build is finished).
+    GameObject& CreateObjectIn(Scene& scene, std::string name, Transform* parent,
+                               std::unique_ptr<Transform> transform = nullptr);
+
+    // Copies `original` with its subtree, remapping references inside the copy.
+    // With a parent, the copy keeps the original's local placement under it.
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+    // Places the copy at a world position and rotation, then under `parent` keeping them.
+    GameObject& Instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent = nullptr);
+
+    // Requests destruction at the end of the frame. Until then the target is
+    // there and its handles are not empty, but it gets no more hooks.
+    void Destroy(Object& target);
+    void Destroy(GameObject* target) { if (target) Destroy(static_cast<Object&>(*target)); }
+    // Detaches to the root, keeping the world placement, and survives scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+
+    // First component of type T in creation order (active objects only, unless asked).
+    template <class T>
+    [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : live_) {
+            if (!Findable(*c, includeInactive)) continue;
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : live_) {
+            if (!Findable(*c, includeInactive)) continue;
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        }
+        return out;
+    }
+    // An active object by name, or by path "Parent/Child".
+    [[nodiscard]] GameObject* Find(std::string_view nameOrPath) const;
+
+    // ---- scenes ----
+    void SetBuildList(std::vector<SceneEntry> scenes);
+    [[nodiscard]] int SceneCount() const { return static_cast<int>(buildList_.size()); }
+    [[nodiscard]] const std::string& SceneName(int buildIndex) const { return buildList_.at(static_cast<std::size_t>(buildIndex)).name; }
+    [[nodiscard]] Scene& GetActiveScene() const { return *activeScene_; }
+    [[nodiscard]] int ActiveBuildIndex() const { return activeScene_->GetBuildIndex(); }
+    [[nodiscard]] Scene& GetPersistentScene() const { return *persistentScene_; }
+    // Replaces the active scene at the end of this frame. The latest request of a frame wins.
+    void LoadScene(int buildIndex);
+    std::shared_ptr<const AsyncSceneLoad> LoadSceneAsync(int buildIndex);
+    // Replaces the active scene now; for start-up, outside any frame.
+    bool LoadSceneNow(int buildIndex);
+    // Builds and activates a scene from code (tests, demos) in place of the active one, now.
+    Scene& LoadSceneNow(SceneEntry entry, int buildIndex = -1);
+    [[nodiscard]] bool IsSceneLoadPending() const { return hasPendingLoad_; }
+
+    // ---- templates and data assets ----
+    using TemplateLoader = std::function<GameObject&(Engine&, std::string_view name)>;
+    using AssetLoader = std::function<std::shared_ptr<DataAsset>(Engine&, std::string_view name)>;
+    void SetTemplateLoader(TemplateLoader loader) { templateLoader_ = std::move(loader); }
+    void SetAssetLoader(AssetLoader loader) { assetLoader_ = std::move(loader); }
+    // Loaded once per run and shared; throws LoadError when it cannot be loaded.
+    GameObject& LoadTemplate(std::string_view name);
+    [[nodiscard]] Scene& GetTemplateScene() const { return *templateScene_; }
+    std::shared_ptr<DataAsset> LoadAsset(std::string_view name);
+    template <class T>
+    std::shared_ptr<T> LoadAsset(std::string_view name) { return std::dynamic_pointer_cast<T>(LoadAsset(name)); }
+    // Registers an asset made in code under `name` (tests, loaders); its OnEnable runs now.
+    void AddAsset(std::string name, std::shared_ptr<DataAsset> asset);
+
+    // ---- frames ----
+    void RunFrame();                           // headless: one 1/60 s frame
+    void RunFrame(double realDeltaSeconds);    // windowed: real frame time
+    void RunFrames(int count) { for (int i = 0; i < count; ++i) RunFrame(); }
+    // False when the last frame ended in a scene replacement (it is not shown).
+    [[nodiscard]] bool LastFramePresented() const { return lastFramePresented_; }
+    [[nodiscard]] int StepsInLastFrame() const { return stepsInLastFrame_; }
+    void ResetStepAccumulator() { accumulatorTicks_ = 0.0; }
+
+    // Sends OnApplicationQuit to every component and asks the host loop to stop.
+    void Quit();
+    [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
+
+    // ---- for the loaders and the hierarchy code ----
+    // Runs Awake/OnEnable for the objects of `scene` that are active, in file order.
+    void FinishBuild(Scene& scene);
+    // Discards a scene under construction: no hooks, handles read empty.
+    void DiscardObjects(Scene& scene);
+    void RunActivation(GameObject& root);
+    void RunDeactivation(GameObject& root);
+    void OnComponentAttached(Component& component);
+    [[nodiscard]] bool HooksSuppressed() const { return suppressHooks_ > 0; }
+    void MoveToScene(GameObject& root, Scene& scene);
+
+private:
+    friend class Component;
+    friend class GameObject;
+    bool Findable(const Component& c, bool includeInactive) const;
+    GameObject& NewObject(Scene& scene, std::string name, std::unique_ptr<Transform> transform);
+    GameObject& CopySubtree(const GameObject& original, Scene& scene);
+    void Enable(Component& c);
+    void Disable(Component& c);
+    void RunStarts();
+    void RunFixedSteps(double ticks);
+    void RunUpdates();
+    void EndOfFrame();
+    void SweepDestroyed();
+    void DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components, bool runHooks);
+    void ReplaceScene();
+    void BuildInto(Scene& scene, const SceneEntry& entry);
+    void BeginFrame(double unscaledSeconds, double ticks);
+    void RunFrameSteps(double ticks);
+    void DestroyEverything();
+    template <class F>
+    void Guard(Component& c, const char* hook, F&& call);
+
+    EngineConfig config_;
+    ObjectRegistry registry_;
+    Time time_;
+    Random random_;
+    PreferenceStore prefs_;
+    TypeRegistry types_;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> persistentScene_;
+    std::unique_ptr<Scene> templateScene_;
+    std::vector<SceneEntry> buildList_;
+    std::map<std::string, Handle<GameObject>, std::less<>> templates_;
+    std::map<std::string, std::shared_ptr<DataAsset>, std::less<>> assets_;
+    TemplateLoader templateLoader_;
+    AssetLoader assetLoader_;
+
+    std::vector<Component*> live_;        // creation order; swept at end of frame
+    std::vector<Component*> startQueue_;  // waiting for their first frame
+    std::vector<Handle<GameObject>> destroyObjects_;
+    std::vector<Handle<Component>> destroyComponents_;
+
+    bool hasPendingLoad_ = false;
+    int pendingLoad_ = -1;
+    std::shared_ptr<AsyncSceneLoad> pendingAsync_;
+    double accumulatorTicks_ = 0.0;
+    int stepsInLastFrame_ = 0;
+    bool lastFramePresented_ = true;
+    bool quitRequested_ = false;
+    bool liveDirty_ = false;
+    int suppressHooks_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+// Event<Args...>: the one multicast event type of the game.
+//  - Subscribe appends; the same handler twice runs twice per raise.
+//  - Unsubscribe removes the most recent equal handler; an unknown one is ignored.
+//  - Raise calls the list as it stood when the raise began: handlers that
+//    subscribe or unsubscribe during a raise change the next raise only.
+//  - A handler is (receiver, member function); equal pairs are the same handler.
+//    A handler whose receiver object was destroyed is skipped, never called.
+
+#include "engine/core/Handle.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+template <class... Args>
+class Event {
+public:
+    template <class R>
+    void Subscribe(R* receiver, void (R::*method)(Args...)) {
+        Replace([&](List& list) { list.push_back(Make(receiver, method)); });
+    }
+    template <class R>
+    void Unsubscribe(R* receiver, void (R::*method)(Args...)) {
+        RemoveLast(Make(receiver, method));
+    }
+    // Free functions (no receiver) for static listeners.
+    void Subscribe(void (*function)(Args...)) {
+        Replace([&](List& list) { list.push_back(MakeFree(function)); });
+    }
+    void Unsubscribe(void (*function)(Args...)) { RemoveLast(MakeFree(function)); }
+
+    void Raise(Args... args) const {
+        std::shared_ptr<const List> snapshot = list_;
+        if (!snapshot) return;
+        for (const Handler& h : *snapshot) h.invoke(h, args...);
+    }
+
+    [[nodiscard]] std::size_t HandlerCount() const { return list_ ? list_->size() : 0; }
+    void Clear() { list_.reset(); }
+
+private:
+    struct FreeTag {};
+    static constexpr std::size_t kMethodSize = sizeof(void (FreeTag::*)());
+
+    struct Handler {
+        ObjectId receiverId{};           // engine objects: checked for life before each call
+        const void* receiver = nullptr;  // identity; the object itself when it is alive
+        unsigned char method[kMethodSize]{};
+        void (*function)(Args...) = nullptr;
+        void (*invoke)(const Handler&, Args...) = nullptr;
+
+        bool SameAs(const Handler& o) const {
+            return receiver == o.receiver && receiverId == o.receiverId && function == o.function &&
+                   std::memcmp(method, o.method, kMethodSize) == 0;
+        }
+    };
+    using List = std::vector<Handler>;
+
+    static Handler MakeFree(void (*function)(Args...)) {
+        Handler h;
+        h.function = function;
+        h.invoke = [](const Handler& self, Args... a) { self.function(a...); };
+        return h;
+    }
+
+    void RemoveLast(const Handler& probe) {
+        if (!list_) return;
+        auto found = std::find_if(list_->rbegin(), list_->rend(), [&](const Handler& h) { return h.SameAs(probe); });
+        if (found == list_->rend()) return;
+        const auto index = static_cast<std::ptrdiff_t>(std::distance(found, list_->rend()) - 1);
+        Replace([&](List& list) { list.erase(list.begin() + index); });
+    }
+
+    template <class R>
+    static Handler Make(R* receiver, void (R::*method)(Args...)) {
+        static_assert(sizeof(method) == kMethodSize, "member function pointers of one size");
+        Handler h;
+        h.receiver = receiver;
+        std::memcpy(h.method, &method, kMethodSize);
+        if constexpr (std::is_base_of_v<Object, R>) {
+            if (receiver) h.receiverId = static_cast<const Object*>(receiver)->Id();
+            h.invoke = [](const Handler& self, Args... a) {
+                Object* live = ObjectRegistry::Resolve(self.receiverId);
+                if (!live) return;  // receiver destroyed: skipped
+                void (R::*m)(Args...);
+                std::memcpy(&m, self.method, kMethodSize);
+                (static_cast<R*>(live)->*m)(a...);
+            };
+        } else {
+            h.invoke = [](const Handler& self, Args... a) {
+                void (R::*m)(Args...);
+                std::memcpy(&m, self.method, kMethodSize);
+                (const_cast<R*>(static_cast<const R*>(self.receiver))->*m)(a...);
+            };
+        }
+        return h;
+    }
+
+    template <class F>
+    void Replace(F&& edit) {
+        auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
+        edit(*next);
+        list_ = std::move(next);  // one step: a raise in progress keeps its snapshot
+    }
+
+    std::shared_ptr<const List> list_;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/core/ObjectRegistry.h"
+
+#include <cassert>
+
+namespace engine {
+namespace {
+
+// Indexed by epoch. This table is the only way a handle finds its engine, so a
+// handle needs no engine argument and two engines in one process stay apart.
+std::vector<ObjectRegistry*>& Registries() {
+    static std::vector<ObjectRegistry*> table{nullptr};  // epoch 0 is "none"
+    return table;
+}
+
+}  // namespace
+
+ObjectRegistry::ObjectRegistry() : epoch_(static_cast<std::uint32_t>(Registries().size())) {
+    Registries().push_back(this);
+}
+
+ObjectRegistry::~ObjectRegistry() { Registries()[epoch_] = nullptr; }
+
+ObjectId ObjectRegistry::Register(Object* object) {
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    slots_[index].object = object;
+    ++live_;
+    return ObjectId{index, slots_[index].generation, epoch_};
+}
+
+void ObjectRegistry::Unregister(ObjectId id, std::string description) {
+    if (id.epoch != epoch_ || id.slot >= slots_.size()) return;
+    Slot& slot = slots_[id.slot];
+    if (slot.generation != id.generation || slot.object == nullptr) return;
+    slot.object = nullptr;
+    ++slot.generation;
+    slot.lastDescription = std::move(description);
+    free_.push_back(id.slot);
+    --live_;
+}
+
+Object* ObjectRegistry::Find(ObjectId id) const {
+    if (id.epoch != epoch_ || id.slot >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[id.slot];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+Object* ObjectRegistry::Resolve(ObjectId id) {
+    const auto& table = Registries();
+    if (id.epoch == 0 || id.epoch >= table.size() || table[id.epoch] == nullptr) return nullptr;
+    return table[id.epoch]->Find(id);
+}
+
+std::string ObjectRegistry::DescribeStale(ObjectId id) {
+    const auto& table = Registries();
+    if (id.epoch == 0) return "empty handle";
+    if (id.epoch >= table.size() || table[id.epoch] == nullptr) return "handle of an engine that is gone";
+    const ObjectRegistry& r = *table[id.epoch];
+    if (id.slot < r.slots_.size() && r.slots_[id.slot].generation == id.generation + 1 &&
+        !r.slots_[id.slot].lastDescription.empty()) {
+        return r.slots_[id.slot].lastDescription + " (destroyed)";
+    }
+    return "destroyed object";
+}
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#pragma once
+// The registry of component and data-asset types. Every type registers its
+// fields once, with a static Reflect function:
+//
+//   class BallCollector : public engine::Component {
+//   public:
+//       static void Reflect(engine::TypeBuilder<BallCollector>& t) {
+//           t.Field("liquid", &BallCollector::liquid).Field("countDisplay", &BallCollector::countDisplay);
+//       }
+//   private:
+//       Liquid liquid = Liquid::Water;
+//       engine::Handle<engine::TextLabel> countDisplay;
+//   };
+//
+// The scene loader reads fields through it, and copying an object copies the
+// registered fields (the editor data) and remaps references inside the copy.
+
+#include "engine/core/Component.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+template <class T>
+class TypeBuilder {
+public:
+    using Owner = typename FieldOwner<T>::type;
+
+    // Registers `member` under `name` (the key the scene loader reads).
+    template <class M, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Field(std::string name, M C::*member) {
+        FieldInfo<Owner> info;
+        info.name = std::move(name);
+        info.read = [member](Owner& o, const nlohmann::json& j, LoadContext& ctx) {
+            FieldCodec<M>::Read(j, static_cast<T&>(o).*member, ctx);
+        };
+        info.copy = [member](Owner& dst, const Owner& src) {
+            static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
+        };
+        if constexpr (FieldCodec<M>::kHasReferences) {
+            info.remap = [member](Owner& o, const RemapTable& table) {
+                FieldCodec<M>::Remap(static_cast<T&>(o).*member, table);
+            };
+        }
+        fields_.push_back(std::move(info));
+        return *this;
+    }
+    // The field just registered must be given (a reference: must not be null).
+    TypeBuilder& Required() {
+        if (!fields_.empty()) fields_.back().required = true;
+        return *this;
+    }
+    // Takes the fields of a base class that has its own Reflect.
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& Inherit() {
+        TypeBuilder<B> base;
+        B::Reflect(base);
+        for (auto& f : base.TakeFields()) fields_.push_back(std::move(f));
+        return *this;
+    }
+
+    std::vector<FieldInfo<Owner>> TakeFields() { return std::move(fields_); }
+
+private:
+    std::vector<FieldInfo<Owner>> fields_;
+};
+
+template <class T>
+concept Reflectable = requires(TypeBuilder<T>& b) { T::Reflect(b); };
+
+struct ComponentType {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo<Component>> fields;
+};
+
+struct AssetType {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::shared_ptr<DataAsset>()> create;
+    std::vector<FieldInfo<DataAsset>> fields;
+};
+
+class TypeRegistry {
+public:
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    void RegisterComponent(std::string name) {
+        ComponentType type;
+        type.name = name;
+        type.type = typeid(T);
+        type.create = [] { return std::make_unique<T>(); };
+        if constexpr (Reflectable<T>) {
+            TypeBuilder<T> builder;
+            T::Reflect(builder);
+            type.fields = builder.TakeFields();
+        }
+        Add(std::move(type));
+    }
+
+    template <class T>
+        requires std::is_base_of_v<DataAsset, T>
+    void RegisterAsset(std::string name) {
+        AssetType type;
+        type.name = name;
+        type.type = typeid(T);
+        type.create = [] { return std::make_shared<T>(); };
+        if constexpr (Reflectable<T>) {
+            TypeBuilder<T> builder;
+            T::Reflect(builder);
+            type.fields = builder.TakeFields();
+        }
+        AddAsset(std::move(type));
+    }
+
+    [[nodiscard]] const ComponentType* FindComponent(std::string_view name) const;
+    [[nodiscard]] const ComponentType* FindComponent(std::type_index type) const;
+    [[nodiscard]] const AssetType* FindAsset(std::string_view name) const;
+    [[nodiscard]] std::vector<std::string> ComponentNames() const;
+
+private:
+    void Add(ComponentType type);
+    void AddAsset(AssetType type);
+
+    std::vector<std::unique_ptr<ComponentType>> components_;
+    std::unordered_map<std::string, const ComponentType*> byName_;
+    std::unordered_map<std::type_index, const ComponentType*> byType_;
+    std::vector<std::unique_ptr<AssetType>> assets_;
+    std::unordered_map<std::string, const AssetType*> assetsByName_;
+};
+
+// ---- templates of FieldCodec.h that need TypeBuilder and GameObject ----
+
+template <class T>
+T* FirstComponentOf(GameObject& object) {
+    return object.GetComponent<T>();
+}
+
+template <class S>
+void ReadStruct(const nlohmann::json& j, S& value, LoadContext& ctx) {
+    if (!j.is_object()) ThrowWrongType(j, "an object");
+    TypeBuilder<S> builder;
+    S::Reflect(builder);
+    auto fields = builder.TakeFields();
+    for (const auto& [key, item] : j.items()) {
+        auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == key; });
+        if (it == fields.end()) throw FieldError(fmt::format(".{}: unknown field", key));
+        try {
+            it->read(value, item, ctx);
+        } catch (const FieldError& e) {
+            throw FieldError(fmt::format(".{}: {}", key, e.what()));
+        }
+    }
+    for (const auto& f : fields) {
+        if (f.required && !j.contains(f.name)) throw FieldError(fmt::format(".{}: required field is not set", f.name));
+    }
+}
+
+template <class T>
+void FieldCodec<T, std::enable_if_t<ReflectableStruct<T>>>::Remap(T& v, const RemapTable& t) {
+    TypeBuilder<T> builder;
+    T::Reflect(builder);
+    for (const auto& f : builder.TakeFields()) {
+        if (f.remap) f.remap(v, t);
+    }
+}
+
+}  // namespace engine

@@ -28,6 +28,8 @@ enum class WaitKind { None, Seconds, NextFrame, EndOfFrame, Until, Routine, Chil
 class Routine;
 
 struct RoutineWait {
+    RoutineWait() = default;
+    explicit RoutineWait(WaitKind k) : kind(k) {}
     WaitKind kind = WaitKind::None;
     double seconds = 0.0;
     std::function<bool()> until;       // Until: polled in the routine step
@@ -68,7 +70,9 @@ public:
         Handle child;
         bool await_ready() const noexcept { return !child; }
         void await_suspend(Handle parent) noexcept {
-            parent.promise().wait = RoutineWait{WaitKind::Child, 0.0, {}, 0, child.address()};
+            RoutineWait w(WaitKind::Child);
+            w.child = child.address();
+            parent.promise().wait = std::move(w);
         }
         void await_resume() const noexcept {}
     };
@@ -84,7 +88,9 @@ struct WaitForSeconds {
     float seconds = 0.0f;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        h.promise().wait = RoutineWait{WaitKind::Seconds, static_cast<double>(seconds), {}, 0, nullptr};
+        RoutineWait w(WaitKind::Seconds);
+        w.seconds = static_cast<double>(seconds);
+        h.promise().wait = std::move(w);
     }
     void await_resume() const noexcept {}
 };
@@ -92,14 +98,14 @@ struct WaitForSeconds {
 // Resumes in the next frame's routine step.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = RoutineWait{WaitKind::NextFrame}; }
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = RoutineWait(WaitKind::NextFrame); }
     void await_resume() const noexcept {}
 };
 
 // Resumes at the end of this frame (or the next one's, when already there).
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = RoutineWait{WaitKind::EndOfFrame}; }
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = RoutineWait(WaitKind::EndOfFrame); }
     void await_resume() const noexcept {}
 };
 
@@ -108,7 +114,9 @@ struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return condition && condition(); }
     void await_suspend(Routine::Handle h) {
-        h.promise().wait = RoutineWait{WaitKind::Until, 0.0, std::move(condition), 0, nullptr};
+        RoutineWait w(WaitKind::Until);
+        w.until = std::move(condition);
+        h.promise().wait = std::move(w);
     }
     void await_resume() const noexcept {}
 };
@@ -118,7 +126,9 @@ struct WaitRoutine {
     RoutineHandle routine;
     bool await_ready() const noexcept { return !routine; }
     void await_suspend(Routine::Handle h) const noexcept {
-        h.promise().wait = RoutineWait{WaitKind::Routine, 0.0, {}, routine.id, nullptr};
+        RoutineWait w(WaitKind::Routine);
+        w.routine = routine.id;
+        h.promise().wait = std::move(w);
     }
     void await_resume() const noexcept {}
 };

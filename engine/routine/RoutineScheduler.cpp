@@ -77,7 +77,8 @@ void RoutineScheduler::Advance(Entry& start) {
         child->parent = id;
         child->host = e->host;
         child->coroutine = Routine::Handle::from_address(wait.child);
-        wait = RoutineWait{WaitKind::Routine, 0.0, {}, child->id, nullptr};
+        wait = RoutineWait(WaitKind::Routine);
+        wait.routine = child->id;
         if (Component* host = e->host.Get()) ++host->routineCount_;
         const std::uint64_t childId = child->id;
         entries_.push_back(std::move(child));

@@ -1,0 +1,144 @@
+#include "Recorder.h"
+
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+// A build of `count` scenes; scene i holds one object "S<i>" with a recorder "s<i>".
+struct BuildFixture : ::testing::Test {
+    Journal j;  // outlives the engine, whose teardown still writes to it
+    Engine e;
+    std::vector<Handle<GameObject>> seenAtAwake;  // what find-by-type saw in each Awake
+
+    void MakeBuild(int count) {
+        std::vector<SceneEntry> scenes;
+        for (int i = 0; i < count; ++i) {
+            scenes.push_back({"scene" + std::to_string(i), [this, i](Scene& scene) {
+                                  GameObject& o = e.CreateObjectIn(scene, "S" + std::to_string(i), nullptr);
+                                  Recorder& r = AddRecorder(o, j, "s" + std::to_string(i));
+                                  GameObject& later = e.CreateObjectIn(scene, "Later" + std::to_string(i), nullptr);
+                                  AddRecorder(later, j, "later" + std::to_string(i));
+                                  r.onAwake = [this](Recorder& self) {
+                                      auto all = self.GetEngine().FindObjectsOfType<Recorder>();
+                                      seenAtAwake.emplace_back(&all.back()->GetGameObject());
+                                  };
+                              }});
+        }
+        e.SetBuildList(std::move(scenes));
+    }
+};
+
+TEST_F(BuildFixture, SceneIsBuiltWholeBeforeItsFirstAwake) {
+    MakeBuild(2);
+    ASSERT_TRUE(e.LoadSceneNow(0));
+    ASSERT_EQ(seenAtAwake.size(), 1u);
+    EXPECT_EQ(seenAtAwake[0]->GetName(), "Later0") << "Awake of the first object sees the last one";
+    EXPECT_EQ(e.ActiveBuildIndex(), 0);
+    EXPECT_EQ(e.SceneCount(), 2);
+}
+
+TEST_F(BuildFixture, OldSceneIsGoneBeforeTheNewScenesFirstAwake) {
+    MakeBuild(2);
+    e.LoadSceneNow(0);
+    Handle<GameObject> old(e.Find("S0"));
+    e.RunFrame();
+    j.clear();
+    e.LoadScene(1);
+    EXPECT_TRUE(old) << "replaced at the end of the frame";
+    e.RunFrame();
+    EXPECT_FALSE(old);
+    std::erase_if(j, [](const std::string& s) { return s.ends_with("FixedUpdate"); });
+    EXPECT_EQ(j, (Journal{"s0.Update", "later0.Update", "s0.OnDisable", "later0.OnDisable", "s0.OnDestroy",
+                          "later0.OnDestroy", "s1.Awake", "s1.OnEnable", "later1.Awake", "later1.OnEnable"}));
+    EXPECT_EQ(e.ActiveBuildIndex(), 1);
+    EXPECT_FALSE(e.LastFramePresented()) << "a frame ending in a replacement is not shown";
+    e.RunFrame();
+    EXPECT_TRUE(e.LastFramePresented());
+}
+
+TEST_F(BuildFixture, LatestLoadRequestOfAFrameWins) {
+    MakeBuild(3);
+    e.LoadSceneNow(0);
+    e.LoadScene(1);
+    e.LoadScene(2);
+    e.RunFrame();
+    EXPECT_EQ(e.ActiveBuildIndex(), 2);
+    EXPECT_EQ(Only(j, "Awake"), (Journal{"s0.Awake", "later0.Awake", "s2.Awake", "later2.Awake"}));
+}
+
+TEST_F(BuildFixture, AsyncLoadReportsProgressOverFramesAndIsCancelledByALaterLoad) {
+    MakeBuild(3);
+    e.LoadSceneNow(0);
+    auto load = e.LoadSceneAsync(1);
+    std::vector<float> progress;
+    for (int i = 0; i < 5 && !load->IsDone(); ++i) {
+        progress.push_back(load->progress);
+        e.RunFrame();
+    }
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(load->progress, 1.0f);
+    EXPECT_GE(progress.size(), 2u);
+    for (float p : progress) EXPECT_LT(p, 1.0f);
+    EXPECT_EQ(e.ActiveBuildIndex(), 1);
+
+    auto cancelled = e.LoadSceneAsync(2);
+    e.LoadScene(0);
+    e.RunFrames(4);
+    EXPECT_TRUE(cancelled->cancelled);
+    EXPECT_EQ(e.ActiveBuildIndex(), 0);
+}
+
+TEST_F(BuildFixture, PersistentObjectSurvivesLoadsKeepingWorldPlacementAndGetsNoNewHooks) {
+    MakeBuild(2);
+    e.LoadSceneNow(0);
+    GameObject& parent = *e.Find("S0");
+    parent.GetTransform().SetPosition({1, 2, 0});
+    GameObject& keeper = e.CreateObject("Keeper", &parent.GetTransform());
+    keeper.GetTransform().SetLocalPosition({1, 0, 0});
+    AddRecorder(keeper, j, "keep");
+    e.DontDestroyOnLoad(keeper);
+    EXPECT_EQ(keeper.GetTransform().GetParent(), nullptr);
+    EXPECT_EQ(keeper.GetTransform().GetPosition(), (Vec3{2, 2, 0}));
+    Handle<GameObject> k(&keeper);
+    e.LoadScene(1);
+    e.RunFrame();
+    j.clear();
+    e.LoadScene(0);
+    e.RunFrame();
+    ASSERT_TRUE(k);
+    EXPECT_TRUE(k->IsPersistent());
+    EXPECT_EQ(Only(j, "Awake"), (Journal{"s0.Awake", "later0.Awake"}));
+    EXPECT_NE(e.FindObjectOfType<Recorder>(), nullptr);
+    int keepers = 0;
+    for (Recorder* r : e.FindObjectsOfType<Recorder>()) keepers += r->label == "keep";
+    EXPECT_EQ(keepers, 1) << "persistent objects stay visible to find by type";
+}
+
+TEST_F(BuildFixture, FindByTypeSkipsInactiveUnlessAskedAndFindByNameSeesActiveOnly) {
+    MakeBuild(1);
+    e.LoadSceneNow(0);
+    e.Find("S0")->SetActive(false);
+    EXPECT_EQ(e.FindObjectsOfType<Recorder>().size(), 1u);
+    EXPECT_EQ(e.FindObjectsOfType<Recorder>(true).size(), 2u);
+    EXPECT_EQ(e.Find("S0"), nullptr);
+    EXPECT_NE(e.Find("Later0"), nullptr);
+}
+
+TEST_F(BuildFixture, BadSceneLoadsNothing) {
+    e.SetBuildList({{"bad", [this](Scene& scene) {
+                         AddRecorder(e.CreateObjectIn(scene, "Half", nullptr), j, "half");
+                         throw LoadError("bad.json: \"Half\" field \"x\": broken");
+                     }}});
+    LogCapture capture;
+    e.LoadSceneNow(0);
+    EXPECT_TRUE(j.empty()) << "no hook of a half-built scene runs";
+    EXPECT_EQ(e.Find("Half"), nullptr);
+    EXPECT_TRUE(capture.Contains("broken"));
+}
+
+}  // namespace

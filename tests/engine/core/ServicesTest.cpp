@@ -1,0 +1,87 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempFolder {
+    fs::path path;
+    TempFolder() {
+        path = fs::temp_directory_path() / ("brimful-core-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        fs::create_directories(path);
+    }
+    ~TempFolder() { fs::remove_all(path); }
+};
+
+TEST(Random, IntegerRangesExcludeTheUpperBoundFloatsIncludeBoth) {
+    Random r(7);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) seen.insert(r.Range(0, 3));
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(r.Range(4, 4), 4);
+    for (int i = 0; i < 2000; ++i) {
+        float f = r.Range(1.0f, 2.0f);
+        EXPECT_GE(f, 1.0f);
+        EXPECT_LE(f, 2.0f);
+    }
+    Random a(42), b(42);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000)) << "seeded runs replay";
+}
+
+TEST(Preferences, PersistAcrossStoresAndWriteThroughAtOnce) {
+    TempFolder dir;
+    {
+        PreferenceStore p(dir.path);
+        EXPECT_EQ(p.GetInt("Scene", 2), 2);
+        p.SetInt("Scene", 5);
+        p.SetString("Nickname", "Ann");
+    }
+    PreferenceStore again(dir.path);
+    EXPECT_EQ(again.GetInt("Scene", 2), 5);
+    EXPECT_EQ(again.GetString("Nickname", "YOU"), "Ann");
+    EXPECT_FALSE(again.HasKey("CurrentRank"));
+    for (const auto& entry : fs::directory_iterator(dir.path))
+        EXPECT_EQ(entry.path().filename(), PreferenceStore::kFileName) << "no temporary file is left";
+}
+
+TEST(Preferences, DamagedFileIsReportedOnceAndReadAsEmpty) {
+    TempFolder dir;
+    std::ofstream(dir.path / PreferenceStore::kFileName) << "{\"ints\": {\"Scene\": 3";
+    LogCapture log;
+    PreferenceStore p(dir.path);
+    EXPECT_EQ(p.GetInt("Scene", 2), 2);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    p.SetInt("Scene", 4);
+    EXPECT_EQ(PreferenceStore(dir.path).GetInt("Scene"), 4) << "the next write makes a good file";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST(Preferences, InvalidUtf8IsReplacedSoLaterWritesStillWork) {
+    TempFolder dir;
+    PreferenceStore p(dir.path);
+    p.SetString("Nickname", std::string("A\xff\xfe", 3));
+    p.SetInt("Scene", 7);
+    PreferenceStore again(dir.path);
+    EXPECT_EQ(again.GetInt("Scene"), 7);
+    EXPECT_EQ(again.GetString("Nickname").substr(0, 1), "A");
+}
+
+TEST(Log, CaptureCollectsLinesByLevel) {
+    LogCapture capture;
+    log::Info("one");
+    log::Warningf("two {}", 2);
+    log::Error("three");
+    EXPECT_EQ(capture.Lines().size(), 3u);
+    EXPECT_EQ(capture.Count(LogLevel::Warning, "two 2"), 1);
+}
+
+}  // namespace

@@ -544,8 +544,7 @@ void Engine::RunFixedSteps(double ticks) {
         const std::size_t count = live_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Component* c = live_[i];
-            if (c->started_ && c->IsActiveAndEnabled() && !c->IsDestroyPending())
-                Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+            if (Runnable(*c)) Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
         }
         for (auto& s : subsystems_) s->OnFixedStep(*this);
         time_.inFixedStep = false;
@@ -559,7 +558,7 @@ void Engine::RunUpdates() {
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = live_[i];
-        if (c->started_ && c->IsActiveAndEnabled() && !c->IsDestroyPending()) Guard(*c, "Update", [&] { c->Update(); });
+        if (Runnable(*c)) Guard(*c, "Update", [&] { c->Update(); });
     }
 }
 

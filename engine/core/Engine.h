@@ -165,6 +165,11 @@ private:
     friend class Component;
     friend class GameObject;
     bool Findable(const Component& c, bool includeInactive) const;
+    // Started, enabled, active and not waiting for destruction: gets per-frame and fixed-step hooks.
+    static bool Runnable(const Component& c) {
+        const GameObject& o = *c.gameObject_;
+        return c.started_ & c.enabled_ & !c.destroyPending_ & o.activeInHierarchy_ & !o.destroyPending_;
+    }
     GameObject& NewObject(Scene& scene, std::string name, std::unique_ptr<Transform> transform);
     GameObject& CopySubtree(const GameObject& original, Scene& scene);
     void Enable(Component& c);

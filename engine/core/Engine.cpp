@@ -334,6 +334,7 @@ void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> 
         registry_.Unregister(c->Id(), c->Describe());
     }
     for (const GameObject* o : objects) registry_.Unregister(o->Id(), o->GetPath());
+    ForgetComponents(all);
 
     // Remove single components from their objects.
     for (Component* c : components) {
@@ -347,7 +348,13 @@ void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> 
     for (Scene* scene : {activeScene_.get(), persistentScene_.get(), templateScene_.get()}) {
         std::erase_if(scene->objects_, [&](const auto& o) { return dying.count(o.get()) > 0; });
     }
-    liveDirty_ = true;
+}
+
+void Engine::ForgetComponents(const std::vector<Component*>& dying) {
+    if (dying.empty()) return;
+    std::unordered_set<const Component*> set(dying.begin(), dying.end());
+    std::erase_if(live_, [&](Component* c) { return set.count(c) > 0; });
+    std::erase_if(startQueue_, [&](Component* c) { return set.count(c) > 0; });
 }
 
 void Engine::SweepDestroyed() {
@@ -370,23 +377,20 @@ void Engine::SweepDestroyed() {
         destroyComponents_.clear();
         DestroyNow(std::move(roots), std::move(components), true);
     }
-    if (liveDirty_) {
-        std::erase_if(live_, [this](Component* c) { return registry_.Find(c->Id()) != c; });
-        std::erase_if(startQueue_, [this](Component* c) { return registry_.Find(c->Id()) != c; });
-        liveDirty_ = false;
-    }
 }
 
 void Engine::DiscardObjects(Scene& scene) {
+    std::vector<Component*> all;
     for (const auto& o : scene.objects_) {
-        for (const auto& c : o->components_) registry_.Unregister(c->Id(), c->Describe());
+        for (const auto& c : o->components_) {
+            routines_.StopAll(*c);
+            registry_.Unregister(c->Id(), c->Describe());
+            all.push_back(c.get());
+        }
         registry_.Unregister(o->Id(), o->GetPath());
     }
-    std::unordered_set<const GameObject*> dying;
-    for (const auto& o : scene.objects_) dying.insert(o.get());
+    ForgetComponents(all);
     scene.objects_.clear();
-    std::erase_if(live_, [this](Component* c) { return registry_.Find(c->Id()) != c; });
-    std::erase_if(startQueue_, [this](Component* c) { return registry_.Find(c->Id()) != c; });
 }
 
 // ---------------------------------------------------------------- scenes

@@ -179,6 +179,7 @@ private:
     void RunUpdates();
     void EndOfFrame();
     void SweepDestroyed();
+    void ForgetComponents(const std::vector<Component*>& dying);
     void DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components, bool runHooks);
     void ReplaceScene();
     void BuildInto(Scene& scene, const SceneEntry& entry);
@@ -218,7 +219,6 @@ private:
     int stepsInLastFrame_ = 0;
     bool lastFramePresented_ = true;
     bool quitRequested_ = false;
-    bool liveDirty_ = false;
     int suppressHooks_ = 0;
 };
 

@@ -9,6 +9,9 @@
 #include <sstream>
 #include <system_error>
 
+#include <cerrno>
+#include <csignal>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -40,9 +43,25 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     return ok;
 }
 
+void RemoveStaleTemporaries(const fs::path& path) {
+    // ".<name>.<pid>.tmp" of a writer that died mid-write (killed, power cut).
+    // A live writer's file is left alone: its rename is still to come.
+    std::error_code ec;
+    const std::string prefix = "." + path.filename().string() + ".";
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 || !name.ends_with(".tmp")) continue;
+        const std::string pid = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        const long value = std::stol(pid);
+        if (value != ::getpid() && ::kill(static_cast<pid_t>(value), 0) != 0 && errno == ESRCH) fs::remove(entry.path(), ec);
+    }
+}
+
 PreferenceStore::PreferenceStore(fs::path folder) {
     if (folder.empty()) return;
     file_ = folder / kFileName;
+    RemoveStaleTemporaries(file_);
     Load();
 }
 

@@ -48,5 +48,7 @@ private:
 // Writes `bytes` to `path` through a temporary file in the same folder, flushed
 // to disk before it is renamed into place. False (and no temporary left) on failure.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Removes the temporaries WriteFileAtomically left for `path` when its writer died.
+void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 }  // namespace engine

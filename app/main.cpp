@@ -1,8 +1,8 @@
-#include "app/Version.h"
+#include "app/Runtime.h"
 
-#include <cstdio>
+#include <iostream>
 
-int main() {
-    std::printf("brimful %s\n", app::Version());
-    return 0;
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return app::RunCommandLine(args, std::cout, std::cerr);
 }

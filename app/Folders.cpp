@@ -1,0 +1,39 @@
+#include "app/Folders.h"
+
+#include "app/Version.h"
+
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+std::optional<std::string> NonEmpty(const EnvLookup& env, const char* name) {
+    auto value = env(name);
+    if (!value || value->empty()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::string> SystemEnv(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
+
+std::filesystem::path ResolveDataFolder(const std::filesystem::path& dataDir, const EnvLookup& env) {
+    if (!dataDir.empty()) return dataDir;
+    if (auto xdg = NonEmpty(env, "XDG_DATA_HOME")) {
+        const std::filesystem::path base(*xdg);
+        if (base.is_absolute()) return base / "brimful";
+    }
+    if (auto home = NonEmpty(env, "HOME")) return std::filesystem::path(*home) / ".local" / "share" / "brimful";
+    return {};
+}
+
+std::filesystem::path ResolveAssetsFolder(const EnvLookup& env) {
+    if (auto assets = NonEmpty(env, "BRIMFUL_ASSETS")) return *assets;
+    return DefaultAssetsFolder();
+}
+
+}  // namespace app

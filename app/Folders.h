@@ -1,0 +1,26 @@
+#pragma once
+// Where the game finds its assets and keeps its preferences and saves.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// Reads an environment variable; empty optional when it is not set.
+using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
+
+// The process environment.
+[[nodiscard]] std::optional<std::string> SystemEnv(const char* name);
+
+// --data-dir when given, else $XDG_DATA_HOME/brimful, else ~/.local/share/brimful.
+// An unset, empty or relative XDG_DATA_HOME is ignored, as the XDG rules say.
+// Empty when there is neither a --data-dir nor a usable HOME.
+[[nodiscard]] std::filesystem::path ResolveDataFolder(const std::filesystem::path& dataDir,
+                                                      const EnvLookup& env = SystemEnv);
+
+// $BRIMFUL_ASSETS when set and not empty, else the assets/ folder of the source tree.
+[[nodiscard]] std::filesystem::path ResolveAssetsFolder(const EnvLookup& env = SystemEnv);
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#include "app/HeadlessRun.h"
+
+#include "app/LevelProbe.h"
+#include "app/SettleWatch.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+namespace {
+
+bool ReachedLimit(const HeadlessStop& stop, std::int64_t frames) {
+    if (stop.frames) return frames >= *stop.frames;
+    return frames >= SettleWatch::kMaxFrames;
+}
+
+}  // namespace
+
+RunSummary RunHeadless(engine::Engine& engine, const HeadlessStop& stop) {
+    SettleWatch watch;
+    std::int64_t frames = 0;
+    while (!ReachedLimit(stop, frames) && !engine.QuitRequested()) {
+        engine.RunFrame();
+        ++frames;
+        if (!stop.untilSettled) continue;
+        watch.Observe(engine.GetTime().deltaTime, BallsAtRest(engine));
+        if (watch.Settled()) break;
+    }
+    RunSummary summary;
+    summary.scene = engine.GetActiveScene().GetName();
+    summary.frames = frames;
+    ReadLevelOutcome(engine, summary);
+    return summary;
+}
+
+}  // namespace app

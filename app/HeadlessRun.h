@@ -1,0 +1,24 @@
+#pragma once
+// A run without a window: fixed 1/60 s frames until a stop condition, then the
+// summary line.
+
+#include "app/RunSummary.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace engine { class Engine; }
+
+namespace app {
+
+struct HeadlessStop {
+    std::optional<std::int64_t> frames;  // stop after this many frames
+    bool untilSettled = false;           // stop once the balls have rested for 1 s
+    // Without a frame count a run ends after 120 s of game time at most.
+};
+
+// Runs frames on an engine whose start scene is loaded; stops early when the game
+// quits. Returns the summary of the scene active at the end.
+[[nodiscard]] RunSummary RunHeadless(engine::Engine& engine, const HeadlessStop& stop);
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+// What the command line asks for, as plain data. Parsing never runs anything,
+// so tests can check every option without starting the game.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    std::optional<int> scene;               // --scene N: build index to start at
+    std::string demo;                       // --demo NAME: a scene of assets/demos.json
+    std::filesystem::path record;           // --record FILE: save every touch as a timeline
+    bool headless = false;                  // --headless: no window, fixed 1/60 s frames
+    std::filesystem::path input;            // --input FILE: touch timeline to replay
+    std::optional<std::int64_t> frames;     // --frames N: stop after N frames
+    bool untilSettled = false;              // --until-settled: stop once the balls are at rest
+    std::filesystem::path screenshot;       // --screenshot FILE.png: the last frame as a PNG
+    std::optional<std::uint32_t> seed;      // --seed N: headless default 1, windowed the clock
+    int soak = 0;                           // --soak N: every level's solution N times (0: off)
+    std::filesystem::path dataDir;          // --data-dir DIR: preferences and saves
+    bool checkScenes = false;               // --check-scenes: load every scene and report
+    std::vector<std::filesystem::path> encryptFile;  // --encrypt-file IN OUT (empty or two)
+    std::vector<std::filesystem::path> decryptFile;  // --decrypt-file IN OUT (empty or two)
+
+    // Soak runs have no window whatever the other flags say.
+    [[nodiscard]] bool RunsHeadless() const { return headless || soak > 0; }
+};
+
+// The outcome of parsing: either options to run with, or a status to exit with
+// after printing `out` (help, version) to stdout and `error` (one line) to stderr.
+struct ParseResult {
+    Options options;
+    std::optional<int> exitStatus;  // set when the program should stop now
+    std::string out;
+    std::string error;
+};
+
+// Exit status of a command line the program cannot run (unknown option, bad value).
+inline constexpr int kUsageError = 2;
+
+// `args` are the words after the program name.
+[[nodiscard]] ParseResult ParseOptions(const std::vector<std::string>& args);
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+// The save tool: --encrypt-file IN OUT and --decrypt-file IN OUT, for a person who
+// needs to look into or repair a save file.
+
+#include "app/Folders.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace app {
+
+enum class SaveToolMode { Encrypt, Decrypt };
+
+// The build's passphrase, or $BRIMFUL_PASSPHRASE when it is set and not empty.
+[[nodiscard]] std::string SavePassphrase(const EnvLookup& env = SystemEnv);
+
+// Writes OUT from IN. OUT appears only when the whole file was written (and, when
+// decrypting, verified): the work goes to a temporary file beside OUT that is renamed
+// into place, so a rejected container leaves no OUT and an older OUT untouched.
+// Returns 0, or 1 after one line on `err` ("brimful: IN: CryptoHelpException: File destroyed").
+int RunSaveTool(SaveToolMode mode, const std::filesystem::path& in, const std::filesystem::path& out,
+                const std::string& passphrase, std::ostream& err);
+
+}  // namespace app

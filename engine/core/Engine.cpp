@@ -214,7 +214,8 @@ GameObject& Engine::CopySubtree(const GameObject& original, Scene& scene) {
         const GameObject& src = *sources[i];
         GameObject& dst = *copies[i];
         for (const auto& c : src.components_) {
-            const ComponentType* type = types_.FindComponent(std::type_index(typeid(*c)));
+            const Component& source = *c;
+            const ComponentType* type = types_.FindComponent(std::type_index(typeid(source)));
             Component* target = nullptr;
             if (c.get() == &src.GetTransform()) {
                 target = &dst.GetTransform();

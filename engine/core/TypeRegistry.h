@@ -154,8 +154,10 @@ void ReadStruct(const nlohmann::json& j, S& value, LoadContext& ctx) {
     TypeBuilder<S> builder;
     S::Reflect(builder);
     auto fields = builder.TakeFields();
-    for (const auto& [key, item] : j.items()) {
-        auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == key; });
+    for (auto entry = j.begin(); entry != j.end(); ++entry) {
+        const std::string& key = entry.key();
+        const nlohmann::json& item = entry.value();
+        auto it = std::find_if(fields.begin(), fields.end(), [&key](const auto& f) { return f.name == key; });
         if (it == fields.end()) throw FieldError(fmt::format(".{}: unknown field", key));
         try {
             it->read(value, item, ctx);

@@ -1,0 +1,80 @@
+#include "app/SaveTool.h"
+
+#include "TempFolder.h"
+#include "game/save/BuildPassphrase.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using app::SaveToolMode;
+using apptest::ReadText;
+using apptest::TempFolder;
+using apptest::WriteText;
+
+const std::string kPassphrase = "test-passphrase-of-the-command-line-tool-0123";
+
+TEST(SaveToolTest, EncryptThenDecryptGivesTheFileBack) {
+    TempFolder dir;
+    const std::string text = "level 7\nrank 42\n";
+    WriteText(dir / "plain.txt", text);
+    std::ostringstream err;
+    ASSERT_EQ(app::RunSaveTool(SaveToolMode::Encrypt, dir / "plain.txt", dir / "save.bin", kPassphrase, err), 0);
+    EXPECT_NE(ReadText(dir / "save.bin"), text);
+    ASSERT_EQ(app::RunSaveTool(SaveToolMode::Decrypt, dir / "save.bin", dir / "back.txt", kPassphrase, err), 0);
+    EXPECT_EQ(ReadText(dir / "back.txt"), text);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_FALSE(std::filesystem::exists(dir / "back.txt.brimful-part"));
+}
+
+TEST(SaveToolTest, RejectedContainerSaysWhyAndLeavesNoOutput) {
+    TempFolder dir;
+    WriteText(dir / "plain.txt", "secret progress");
+    std::ostringstream err;
+    ASSERT_EQ(app::RunSaveTool(SaveToolMode::Encrypt, dir / "plain.txt", dir / "save.bin", kPassphrase, err), 0);
+
+    EXPECT_EQ(app::RunSaveTool(SaveToolMode::Decrypt, dir / "save.bin", dir / "out.txt", "another-passphrase", err), 1);
+    EXPECT_EQ(err.str(), "brimful: " + (dir / "save.bin").string() + ": CryptoHelpException: File destroyed\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.txt"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);  // nothing left over
+}
+
+TEST(SaveToolTest, FailedDecryptionKeepsAnOlderOutputAsItWas) {
+    TempFolder dir;
+    WriteText(dir / "damaged.bin", std::string(64, 'x'));
+    WriteText(dir / "out.txt", "what the player had");
+    std::ostringstream err;
+    EXPECT_EQ(app::RunSaveTool(SaveToolMode::Decrypt, dir / "damaged.bin", dir / "out.txt", kPassphrase, err), 1);
+    EXPECT_EQ(ReadText(dir / "out.txt"), "what the player had");
+    EXPECT_EQ(apptest::CountLines(err.str()), 1);
+}
+
+TEST(SaveToolTest, MissingInputIsAFileError) {
+    TempFolder dir;
+    std::ostringstream err;
+    EXPECT_EQ(app::RunSaveTool(SaveToolMode::Encrypt, dir / "absent.txt", dir / "out.bin", kPassphrase, err), 1);
+    EXPECT_NE(err.str().find("FileError"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.bin"));
+}
+
+TEST(SaveToolTest, FileCanBeWrittenOverItself) {
+    TempFolder dir;
+    WriteText(dir / "save", "in place");
+    std::ostringstream err;
+    ASSERT_EQ(app::RunSaveTool(SaveToolMode::Encrypt, dir / "save", dir / "save", kPassphrase, err), 0);
+    ASSERT_EQ(app::RunSaveTool(SaveToolMode::Decrypt, dir / "save", dir / "save", kPassphrase, err), 0);
+    EXPECT_EQ(ReadText(dir / "save"), "in place");
+}
+
+TEST(SaveToolTest, PassphraseComesFromTheEnvironmentWhenSet) {
+    auto env = [](std::optional<std::string> value) {
+        return [value](const char*) { return value; };
+    };
+    EXPECT_EQ(app::SavePassphrase(env("from-the-environment")), "from-the-environment");
+    EXPECT_EQ(app::SavePassphrase(env(std::nullopt)), VornGames::SaveSystem::BuildPassphrase());
+    EXPECT_EQ(app::SavePassphrase(env("")), VornGames::SaveSystem::BuildPassphrase());
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FieldError.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/save/BuildPassphrase.h"
 #include "game/save/SaveTypes.h"
 #include "game/save/Saveable.h"
 #include "game/save/TextEncryption.h"

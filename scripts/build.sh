@@ -1,11 +1,31 @@
 #!/usr/bin/env bash
-# Configures (once) and builds into the given folder. Sourced by the other scripts.
+# Configures (when needed) and builds one CMake preset. Sourced by the other scripts.
 set -euo pipefail
 
+# brimful_build PRESET: the presets are in CMakePresets.json (default: build/).
 brimful_build() {
-  local dir=$1 type=$2; shift 2
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+  local preset=$1 dir
+  dir=$(brimful_build_dir "$preset")
+  # A folder without a generated build system (a configure that failed half-way)
+  # is configured again; otherwise the build re-runs CMake itself when a list changed.
+  if [ ! -f "$dir/CMakeCache.txt" ] || { [ ! -f "$dir/Makefile" ] && [ ! -f "$dir/build.ninja" ]; }; then
+    cmake --preset "$preset" >/dev/null
   fi
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "$(brimful_jobs)"
+}
+
+brimful_build_dir() {
+  case $1 in
+    default) echo build ;;
+    *) echo "build-$1" ;;
+  esac
+}
+
+# One compile per core, but no more than memory allows (about 1 GiB a job).
+brimful_jobs() {
+  local cores mem_gib
+  cores=$(nproc)
+  mem_gib=$(awk '/MemAvailable/ { print int($2 / 1048576) }' /proc/meminfo 2>/dev/null || echo "$cores")
+  [ "$mem_gib" -lt 1 ] && mem_gib=1
+  echo $((cores < mem_gib ? cores : mem_gib))
 }

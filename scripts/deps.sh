@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Sourced by scripts/test and scripts/play; quiet when everything is there.
+# Sourced by scripts/test and scripts/play (or run on its own); prints nothing
+# when everything is there. Set BRIMFUL_SKIP_DEPS=1 to skip the check.
 set -euo pipefail
 
 BRIMFUL_PACKAGES=(
@@ -11,26 +12,45 @@ BRIMFUL_PACKAGES=(
   xvfb xdotool
 )
 
+# Prints the packages of "$@" that are not installed, space-separated.
 brimful_missing_packages() {
-  local missing=()
+  local installed
+  # One query for all; unknown packages are simply absent from its output.
+  installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "$@" 2>/dev/null |
+              awk '$2 == "installed" { print $1 }' || true)
+  local missing=() p
   for p in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-      missing+=("$p")
-    fi
+    grep -qxF "$p" <<<"$installed" || missing+=("$p")
   done
-  echo "${missing[@]:-}"
+  echo "${missing[*]:-}"
 }
 
 brimful_install() {
+  if [ "${BRIMFUL_SKIP_DEPS:-0}" = 1 ]; then return 0; fi
+  if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+    echo "deps: not a Debian system; make sure these are installed: $*" >&2
+    return 0
+  fi
   local missing
   missing=$(brimful_missing_packages "$@")
   [ -z "$missing" ] && return 0
-  echo "installing: $missing"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null
+
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "deps: missing packages: $missing; run as root: apt-get install $missing" >&2
+      return 1
+    fi
+    sudo=(sudo)
+  fi
+  echo "deps: installing $missing"
+  "${sudo[@]}" apt-get update -qq
+  # shellcheck disable=SC2086  # the list is meant to split into words
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends $missing >/dev/null
 }
 
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  cd "$(dirname "$0")/.."
+fi
 brimful_install "${BRIMFUL_PACKAGES[@]}"

@@ -181,7 +181,7 @@ const json& TimelineParser::Required(const json& object, const std::string& wher
 std::int64_t TimelineParser::Whole(const json& value, const std::string& where, const char* field,
                                    std::int64_t min, std::int64_t max) const {
     if (!value.is_number_integer()) Fail(where, field, fmt::format("{} is not a whole number", value.dump()));
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(max))
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(kNoLimit))
         Fail(where, field, fmt::format("{} is out of range", value.dump()));
     const std::int64_t v = value.get<std::int64_t>();
     if (v < min || v > max) {

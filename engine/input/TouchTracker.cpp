@@ -44,7 +44,9 @@ void TouchTracker::FingerUp(int id, Vec2 position) {
     }
     Finger* f = Live(id);
     if (!f || f->lifted || f->canceled) return;
-    f->position = position;
+    // Kept apart: a finger that lifts before its Began is reported still
+    // shows Began where it was, then Ended here.
+    f->lift = position;
     f->lifted = true;
 }
 
@@ -80,18 +82,19 @@ void TouchTracker::BuildFrame() {
     for (Finger& f : fingers_) {
         Touch t;
         t.fingerId = f.id;
-        t.position = f.position;
         if (f.fresh) {
             // A finger lifted in the frame it went down is seen down first.
             t.phase = TouchPhase::Began;
             f.fresh = false;
         } else {
+            if (f.lifted) f.position = f.lift;
             t.deltaPosition = f.position - f.reported;
             if (f.canceled) t.phase = TouchPhase::Canceled;
             else if (f.lifted) t.phase = TouchPhase::Ended;
             else if (f.position != f.reported) t.phase = TouchPhase::Moved;
             else t.phase = TouchPhase::Stationary;
         }
+        t.position = f.position;
         f.reported = f.position;
         touches_.push_back(t);
     }

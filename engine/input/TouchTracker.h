@@ -41,6 +41,7 @@ private:
         std::uint64_t order = 0;  // down order, for "the first finger"
         Vec2 position;
         Vec2 reported;            // position at the last report
+        Vec2 lift;                // where it lifted, once lifted
         bool fresh = true;        // not reported yet: Began next
         bool lifted = false;
         bool canceled = false;

@@ -1,0 +1,18 @@
+#pragma once
+// What a renderer component is given to draw itself in one frame.
+
+#include "engine/render/Affine2.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class TextCache;
+
+struct DrawContext {
+    DrawList& list;
+    TextCache& text;
+    Affine2 worldToScreen;       // world x, y to logical screen pixels
+    float pixelsPerUnit = 1.0f;  // of the main camera
+};
+
+}  // namespace engine

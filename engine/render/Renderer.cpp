@@ -1,0 +1,65 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderComponent.h"
+#include "engine/render/Screenshot.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
+    : backend_(backend ? std::move(backend) : std::make_unique<HeadlessBackend>()),
+      text_(std::make_unique<TextCache>(images_)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::OnLateFrame(Engine& engine) {
+    const float dt = engine.GetTime().deltaTime;
+    for (ParticleSystem* ps : engine.FindObjectsOfType<ParticleSystem>())
+        if (ps->IsEnabled()) ps->Simulate(dt);
+}
+
+void Renderer::CollectItems(Engine& engine) {
+    items_.clear();
+    std::size_t sequence = 0;
+    for (RenderComponent* rc : engine.FindObjectsOfType<RenderComponent>()) {
+        if (!rc->IsEnabled()) continue;
+        items_.push_back({rc, rc->GetSortingOrder(), rc->GetTransform().GetPosition().z, sequence++});
+    }
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;  // far first: the camera looks along +z
+        return a.sequence < b.sequence;
+    });
+}
+
+void Renderer::OnRender(Engine& engine) {
+    building_.Clear();
+    building_.SetFeather(backend_->FeatherPixels());
+    Camera* camera = Camera::Main(engine);
+    buildingBackground_ = camera ? camera->GetBackgroundColor() : Color::Black();
+    if (!camera) return;  // nothing sees the world
+    CollectItems(engine);
+    DrawContext ctx{building_, *text_, camera->WorldToScreen(), camera->PixelsPerUnit()};
+    for (const Item& item : items_) item.component->Draw(ctx);
+}
+
+void Renderer::OnPresent(Engine& engine) {
+    for (const Layer& layer : layers_) layer(engine, building_);
+    backend_->Present(building_, images_, buildingBackground_);
+    std::swap(building_, shown_);
+    shownBackground_ = buildingBackground_;
+    text_->EndFrame();
+}
+
+void Renderer::OnSceneLoaded(Engine&, Scene&) { mainCamera_.Reset(); }
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
+    return SavePng(shown_, images_, shownBackground_, file, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/render/ShapePainter.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// A flag made of equal stripes, top to bottom or left to right, with an
+// optional disc in the middle (Japan, Bangladesh).
+struct FlagPattern {
+    std::string_view code;
+    bool vertical;  // stripes left to right
+    std::array<std::uint32_t, 3> colors;
+    int stripes;
+    std::uint32_t disc = 0;  // 0: none
+};
+
+constexpr std::array<FlagPattern, 22> kFlags{{
+    {"DE", false, {0x000000, 0xDD0000, 0xFFCE00}, 3},
+    {"FR", true, {0x0055A4, 0xFFFFFF, 0xEF4135}, 3},
+    {"IT", true, {0x009246, 0xFFFFFF, 0xCE2B37}, 3},
+    {"NL", false, {0xAE1C28, 0xFFFFFF, 0x21468B}, 3},
+    {"RU", false, {0xFFFFFF, 0x0039A6, 0xD52B1E}, 3},
+    {"UA", false, {0x0057B7, 0xFFD700, 0}, 2},
+    {"AT", false, {0xC8102E, 0xFFFFFF, 0xC8102E}, 3},
+    {"BE", true, {0x000000, 0xFDDA24, 0xEF3340}, 3},
+    {"PL", false, {0xFFFFFF, 0xDC143C, 0}, 2},
+    {"ID", false, {0xFF0000, 0xFFFFFF, 0}, 2},
+    {"IE", true, {0x169B62, 0xFFFFFF, 0xFF883E}, 3},
+    {"HU", false, {0xCD2A3E, 0xFFFFFF, 0x436F4D}, 3},
+    {"EE", false, {0x0072CE, 0x000000, 0xFFFFFF}, 3},
+    {"LT", false, {0xFDB913, 0x006A44, 0xC1272D}, 3},
+    {"BG", false, {0xFFFFFF, 0x00966E, 0xD62612}, 3},
+    {"RO", true, {0x002B7F, 0xFCD116, 0xCE1126}, 3},
+    {"TD", true, {0x002664, 0xFECB00, 0xC60C30}, 3},
+    {"ML", true, {0x14B53A, 0xFCD116, 0xCE1126}, 3},
+    {"NG", true, {0x008751, 0xFFFFFF, 0x008751}, 3},
+    {"CO", false, {0xFCD116, 0x003893, 0xCE1126}, 3},
+    {"JP", false, {0xFFFFFF, 0, 0}, 1, 0xBC002D},
+    {"BD", false, {0x006A4E, 0, 0}, 1, 0xF42A41},
+}};
+
+Color FromHex(std::uint32_t rgb, Color tint) {
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f * tint.r, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f * tint.g,
+            static_cast<float>(rgb & 0xFF) / 255.0f * tint.b, tint.a};
+}
+
+const FlagPattern* FindFlag(std::string_view code) {
+    for (const auto& f : kFlags) {
+        if (f.code.size() != code.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < code.size(); ++i)
+            same = same && std::toupper(static_cast<unsigned char>(code[i])) == f.code[i];
+        if (same) return &f;
+    }
+    return nullptr;
+}
+
+class Painter {
+public:
+    Painter(DrawList& list, const Affine2& toScreen) : list_(list), path_(list.PathBuffer()), toScreen_(toScreen) {}
+
+    void Box(float x0, float y0, float x1, float y1, Color c) {
+        path_.clear();
+        for (Vec2 p : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}}) path_.push_back(toScreen_.Apply(p));
+        list_.AddConvexPolygon(path_, c);
+    }
+
+    void Ellipse(Vec2 centre, float rx, float ry, Color c) {
+        path_.clear();
+        const int n = Segments(std::max(rx, ry));
+        for (int i = 0; i < n; ++i) {
+            const float t = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(n);
+            path_.push_back(toScreen_.Apply({centre.x + std::cos(t) * rx, centre.y + std::sin(t) * ry}));
+        }
+        list_.AddConvexPolygon(path_, c);
+    }
+
+    void RoundedBox(float x0, float y0, float x1, float y1, float r, Color c) {
+        r = std::clamp(r, 0.0f, std::min(x1 - x0, y1 - y0) * 0.5f);
+        if (r * toScreen_.MeanScale() < 0.5f) return Box(x0, y0, x1, y1, c);
+        path_.clear();
+        const float h = kPi * 0.5f;
+        Arc({x1 - r, y0 + r}, r, -h, 0.0f);
+        Arc({x1 - r, y1 - r}, r, 0.0f, h);
+        Arc({x0 + r, y1 - r}, r, h, 2.0f * h);
+        Arc({x0 + r, y0 + r}, r, 2.0f * h, 3.0f * h);
+        list_.AddConvexPolygon(path_, c);
+    }
+
+    void Polygon(std::initializer_list<Vec2> local, Color c) {
+        path_.clear();
+        for (Vec2 p : local) path_.push_back(toScreen_.Apply(p));
+        list_.AddPolygon(path_, c);
+    }
+
+    void Star(Vec2 half, Color c) {
+        path_.clear();
+        for (int i = 0; i < 10; ++i) {
+            const float t = kPi * 0.5f + kPi * static_cast<float>(i) / 5.0f;
+            const float k = (i % 2 == 0) ? 1.0f : 0.382f;
+            path_.push_back(toScreen_.Apply({std::cos(t) * half.x * k, std::sin(t) * half.y * k}));
+        }
+        list_.AddPolygon(path_, c);
+    }
+
+private:
+    int Segments(float localRadius) const { return DrawList::CircleSegments(localRadius * toScreen_.MeanScale()); }
+
+    void Arc(Vec2 centre, float r, float from, float to) {
+        const int n = std::max(2, Segments(r) / 4);
+        for (int i = 0; i <= n; ++i) {
+            const float t = from + (to - from) * static_cast<float>(i) / static_cast<float>(n);
+            path_.push_back(toScreen_.Apply({centre.x + std::cos(t) * r, centre.y + std::sin(t) * r}));
+        }
+    }
+
+    DrawList& list_;
+    std::vector<Vec2>& path_;
+    Affine2 toScreen_;
+};
+
+void PaintCup(Painter& p, Vec2 h, Color c) {
+    // A tapered U: walls a ninth of the width thick, open at the top.
+    const float t = h.x * 0.22f;
+    const float bottom = h.x * 0.8f;
+    p.Polygon({{-h.x, h.y}, {-bottom, -h.y}, {bottom, -h.y}, {h.x, h.y}, {h.x - t, h.y}, {bottom - t, -h.y + t},
+               {-bottom + t, -h.y + t}, {-h.x + t, h.y}},
+              c);
+}
+
+void PaintFlag(Painter& p, Vec2 h, std::string_view code, Color tint) {
+    const FlagPattern* flag = FindFlag(code);
+    if (!flag) return p.Box(-h.x, -h.y, h.x, h.y, FromHex(0x9E9E9E, tint));
+    // Each later stripe is drawn over the rest of the flag, so stripes meet without a seam.
+    for (int i = 0; i < flag->stripes; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(flag->stripes);
+        const Color c = FromHex(flag->colors[static_cast<std::size_t>(i)], tint);
+        if (flag->vertical) p.Box(-h.x + 2.0f * h.x * f, -h.y, h.x, h.y, c);
+        else p.Box(-h.x, -h.y, h.x, h.y - 2.0f * h.y * f, c);
+    }
+    if (flag->disc) p.Ellipse({0, 0}, h.y * 0.6f, h.y * 0.6f, FromHex(flag->disc, tint));
+}
+
+void PaintHand(Painter& p, Vec2 h, Color c) {
+    // A hand pointing up with its index finger, in a unit box scaled to the size.
+    auto X = [&](float u) { return u * 2.0f * h.x; };
+    auto Y = [&](float v) { return v * 2.0f * h.y; };
+    p.RoundedBox(X(-0.32f), Y(-0.5f), X(0.26f), Y(0.02f), X(0.13f), c);   // palm
+    p.RoundedBox(X(-0.32f), Y(-0.1f), X(-0.12f), Y(0.5f), X(0.1f), c);    // index finger
+    p.RoundedBox(X(-0.13f), Y(-0.12f), X(0.03f), Y(0.14f), X(0.08f), c);  // folded fingers
+    p.RoundedBox(X(0.02f), Y(-0.14f), X(0.16f), Y(0.1f), X(0.07f), c);
+    p.RoundedBox(X(0.14f), Y(-0.16f), X(0.27f), Y(0.05f), X(0.065f), c);
+    p.Polygon({{X(0.12f), Y(-0.34f)}, {X(0.42f), Y(-0.12f)}, {X(0.36f), Y(-0.02f)}, {X(0.1f), Y(-0.16f)}}, c);  // thumb
+}
+
+}  // namespace
+
+bool IsKnownFlag(std::string_view code) { return FindFlag(code) != nullptr; }
+
+void PaintShape(DrawList& list, const ShapeStyle& style, const Affine2& localToScreen) {
+    if (style.color.a <= 0.0f || style.size.x == 0.0f || style.size.y == 0.0f) return;
+    const Affine2 flip = Affine2::Scaling({style.flipX ? -1.0f : 1.0f, style.flipY ? -1.0f : 1.0f});
+    Painter p(list, localToScreen * flip);
+    const Vec2 h{std::fabs(style.size.x) * 0.5f, std::fabs(style.size.y) * 0.5f};
+    const Color c = style.color;
+    switch (style.shape) {
+    case SpriteShape::Circle: p.Ellipse({0, 0}, h.x, h.y, c); break;
+    case SpriteShape::Box: p.Box(-h.x, -h.y, h.x, h.y, c); break;
+    case SpriteShape::RoundedBox: p.RoundedBox(-h.x, -h.y, h.x, h.y, style.cornerRadius * 2.0f * std::min(h.x, h.y), c); break;
+    case SpriteShape::Cup: PaintCup(p, h, c); break;
+    case SpriteShape::Star: p.Star(h, c); break;
+    case SpriteShape::Flag: PaintFlag(p, h, style.flag, c); break;
+    case SpriteShape::Hand: PaintHand(p, h, c); break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/render/WindowBackend.h"
+
+#include "engine/render/LogicalScreen.h"
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+void PickSize(const WindowSettings& settings, int& width, int& height) {
+    width = settings.width;
+    height = settings.height;
+    if (width > 0 && height > 0) return;
+    SDL_Rect usable{0, 0, 800, 1000};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    height = std::max(320, usable.h * 9 / 10);
+    width = height * kLogicalWidth / kLogicalHeight;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& settings, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = fmt::format("cannot open a window: no display ({})", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    int width = 0, height = 0;
+    PickSize(settings, width, height);
+    WindowPtr window(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                      height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) {
+        error = fmt::format("cannot open a window: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED;
+    if (settings.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SdlRendererPtr renderer(SDL_CreateRenderer(window.get(), -1, flags));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) {
+        error = fmt::format("cannot draw into the window: {}", SDL_GetError());
+        window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(renderer.get(), kLogicalWidth, kLogicalHeight);
+    return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(window), std::move(renderer)));
+}
+
+WindowBackend::WindowBackend(WindowPtr window, SdlRendererPtr renderer)
+    : window_(std::move(window)), renderer_(std::move(renderer)), executor_(std::make_unique<SdlDrawExecutor>(renderer_.get())) {}
+
+WindowBackend::~WindowBackend() {
+    executor_.reset();  // its textures belong to the renderer
+    renderer_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowBackend::Present(const DrawList& list, const ImageStore& images, Color background) {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);  // the letterbox bars
+    SDL_RenderClear(renderer_.get());
+    executor_->Draw(list, images, background);
+    SDL_RenderPresent(renderer_.get());
+}
+
+Letterbox WindowBackend::GetLetterbox() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return Letterbox::Fit(w, h);
+}
+
+float WindowBackend::FeatherPixels() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    const float scale = Letterbox::Fit(w, h).scale;
+    return scale > 0.0f ? std::max(1.0f, 1.0f / scale) : 1.0f;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// A resizable, high-DPI aware SDL window that letterboxes the logical
+// 1080 x 2340 screen. Mouse events from SDL arrive already in logical pixels
+// (top-left origin) because the renderer has a logical size; finger events are
+// normalised to the window and go through GetLetterbox().NormalizedToLogical.
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SdlDrawExecutor.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/render/WindowSettings.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class WindowBackend final : public RenderBackend {
+public:
+    // Opens the window, or returns nullptr and sets `error` to one line
+    // (no display, no renderer) that the caller prints.
+    [[nodiscard]] static std::unique_ptr<WindowBackend> Create(const WindowSettings& settings, std::string& error);
+    ~WindowBackend() override;
+
+    void Present(const DrawList& list, const ImageStore& images, Color background) override;
+    [[nodiscard]] Letterbox GetLetterbox() const override;
+    [[nodiscard]] bool HasWindow() const override { return true; }
+    [[nodiscard]] float FeatherPixels() const override;
+    [[nodiscard]] SDL_Window* GetWindow() const { return window_.get(); }
+
+private:
+    WindowBackend(WindowPtr window, SdlRendererPtr renderer);
+
+    WindowPtr window_;
+    SdlRendererPtr renderer_;
+    std::unique_ptr<SdlDrawExecutor> executor_;
+};
+
+}  // namespace engine

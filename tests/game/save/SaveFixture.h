@@ -23,15 +23,24 @@ namespace brimtest {
 
 inline constexpr std::string_view SavePass = "brimful save test passphrase, not the build";
 
-// Asset fields hold only numbers here: any reference is a test mistake.
-class NoReferences : public engine::LoadContext {
+// Field references for save tests: data assets already added to the engine, by name.
+// Any other reference is a test mistake.
+class AssetsOnly : public engine::LoadContext {
 public:
+    AssetsOnly() = default;
+    explicit AssetsOnly(std::shared_ptr<engine::DataAsset> asset) { assets_.push_back(std::move(asset)); }
+
     void ReferObject(std::string, std::function<void(engine::GameObject&)>) override { Fail(); }
     engine::GameObject& Template(std::string_view) override { Fail(); }
-    std::shared_ptr<engine::DataAsset> Asset(std::string_view) override { Fail(); }
+    std::shared_ptr<engine::DataAsset> Asset(std::string_view name) override {
+        for (const auto& asset : assets_)
+            if (asset->GetName() == name) return asset;
+        Fail();
+    }
 
 private:
-    [[noreturn]] static void Fail() { throw std::logic_error("save assets hold no references"); }
+    [[noreturn]] static void Fail() { throw std::logic_error("not a reference these tests make"); }
+    std::vector<std::shared_ptr<engine::DataAsset>> assets_;
 };
 
 class SaveFolder : public ::testing::Test {
@@ -51,7 +60,7 @@ protected:
         const engine::AssetType* info = engine.GetTypes().FindAsset(type);
         if (info == nullptr) throw std::logic_error("unregistered asset type");
         std::shared_ptr<engine::DataAsset> asset = info->create();
-        NoReferences context;
+        AssetsOnly context;
         for (const auto& [key, value] : fields.items()) {
             auto field = std::find_if(info->fields.begin(), info->fields.end(), [&](const auto& f) { return f.name == key; });
             if (field == info->fields.end()) throw std::logic_error("unknown field " + key);

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the engine a run plays on. This is the one place that knows which
-// subsystems exist and in which order they take their turn in the frame.
+// subsystems exist, in which order they take their turn in the frame, and which
+// component types the scene files may name.
 
 #include "engine/core/Engine.h"
 
@@ -8,9 +9,12 @@
 
 namespace app {
 
-// An engine with every subsystem installed, the game's types registered and the
-// build's scene list read from the assets folder. Throws engine::LoadError when the
-// assets cannot be read.
+// An engine with every subsystem installed and every type registered, but no
+// scene files read yet (the scene check reads them itself).
+[[nodiscard]] std::unique_ptr<engine::Engine> CreateBareEngine(const engine::EngineConfig& config);
+
+// The same with the build's scene list, layers, templates and data assets read from
+// the config's assets folder. Throws engine::LoadError when those files are bad.
 [[nodiscard]] std::unique_ptr<engine::Engine> CreateEngine(const engine::EngineConfig& config);
 
 }  // namespace app

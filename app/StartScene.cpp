@@ -1,6 +1,7 @@
 #include "app/StartScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/DataLoader.h"
 
 #include <ostream>
 
@@ -25,9 +26,21 @@ int LoadBuildScene(engine::Engine& engine, int index, std::ostream& err) {
 }
 
 int LoadDemo(engine::Engine& engine, const std::string& name, std::ostream& err) {
-    (void)engine;
-    err << "brimful: --demo " << name << ": no demo of that name in assets/demos.json\n";
-    return kUsageError;
+    auto* loader = engine.GetSubsystem<engine::data::DataLoader>();
+    std::optional<engine::SceneEntry> demo;
+    if (loader) demo = loader->Demo(name);
+    if (!demo) {
+        err << "brimful: --demo " << name << ": no demo of that name in assets/demos.json";
+        if (loader && !loader->GetBuildList().demos.empty()) {
+            err << " (there are:";
+            for (const auto& [known, path] : loader->GetBuildList().demos) err << ' ' << known;
+            err << ')';
+        }
+        err << '\n';
+        return kUsageError;
+    }
+    engine.LoadSceneNow(std::move(*demo));
+    return 0;
 }
 
 }  // namespace

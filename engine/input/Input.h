@@ -31,6 +31,7 @@ class Input final : public Subsystem {
 public:
     // "Mouse X" / "Mouse Y" are the pointer's movement this frame in logical
     // pixels times this, about what a desktop mouse axis gives for a flick.
+    // The jump onto a finger that lands is not movement: 0 in a Began frame.
     static constexpr float kMouseAxisScale = 0.1f;
 
     // The engine's input; a missing one is a set-up bug and throws logic_error.

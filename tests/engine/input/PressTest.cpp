@@ -60,7 +60,8 @@ TEST_F(PressFixture, AReceiverDestroyedOrFailingEarlierInThePressIsHandledInTurn
     GameObject& second = r.engine.CreateObject("Second");
     Pressable& thrower = first.AddComponent<Pressable>();
     Pressable& after = first.AddComponent<Pressable>();
-    Pressable& victim = second.AddComponent<Pressable>();
+    int victimPresses = 0;  // the victim itself is gone after the frame
+    second.AddComponent<Pressable>().onPress = [&] { ++victimPresses; };
     thrower.onPress = [&] {
         r.engine.Destroy(second);
         throw std::runtime_error("cup is full");
@@ -71,7 +72,7 @@ TEST_F(PressFixture, AReceiverDestroyedOrFailingEarlierInThePressIsHandledInTurn
     r.engine.RunFrame();
     EXPECT_EQ(log.Count(LogLevel::Error, "OnMouseDown of Pressable on First: cup is full"), 1);
     EXPECT_EQ(after.presses, 1) << "one failing receiver does not stop the others";
-    EXPECT_EQ(victim.presses, 0) << "destroyed by an earlier receiver of the same press";
+    EXPECT_EQ(victimPresses, 0) << "destroyed by an earlier receiver of the same press";
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// Turns Box2D's touching contacts into per-collider-pair events after a step.
+// Box2D reports per fixture and has no "stay"; a pair of colliders (an edge is
+// one fixture per segment) is touching while any of its fixture pairs touches.
+// After each step the touching set is rebuilt from the world's contact list and
+// compared with the last one: new pairs begin, missing pairs end, and every
+// touching collision pair stays, in the begin step too and while bodies sleep.
+// Nothing here holds a contact pointer past the scan, and nothing changes the
+// world while Box2D runs.
+
+#include "engine/core/Math.h"
+#include "engine/core/ObjectId.h"
+#include "engine/physics2d/Collision2D.h"
+
+#include <cstdint>
+#include <vector>
+
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+class Component;
+
+class ContactTracker {
+public:
+    explicit ContactTracker(std::uint32_t epoch) : epoch_(epoch) {}
+
+    // Reads the touching contacts of the step that just ran and queues the events.
+    void Gather(b2World& world);
+    // Calls the hooks of the queued events; handlers may change the world.
+    void Dispatch();
+    // A collider left the world: its pairs are forgotten (no exit), so a return
+    // raises entry again, and its queued events are dropped at dispatch.
+    void Forget(ObjectId collider);
+
+    [[nodiscard]] std::size_t TouchingPairCount() const { return touching_.size(); }
+
+private:
+    enum class Kind : std::uint8_t { TriggerEnter, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+
+    struct Pair {
+        std::uintptr_t a = 0, b = 0;  // packed collider ids, in Box2D's A/B order of the first contact
+        std::uintptr_t lo = 0, hi = 0;  // the same, ordered: the pair's key
+        std::uint32_t order = 0;        // position of its first contact in the contact list
+        bool trigger = false;
+        bool fresh = false;             // not touching in the previous step
+        Vec2 normal{};                  // from A to B
+        Vec2 velocityA{}, velocityB{};
+        std::array<Vec2, Collision2D::kMaxPoints> points{};
+        int pointCount = 0;
+
+        [[nodiscard]] bool KeyLess(const Pair& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
+        [[nodiscard]] bool SameKey(const Pair& o) const { return lo == o.lo && hi == o.hi; }
+    };
+    struct Event {
+        Kind kind;
+        std::uint32_t pair;  // index into events' pair store
+    };
+
+    void Scan(b2World& world);
+    void MergeScan();
+    void QueueEvents();
+    void Raise(Kind kind, const Pair& pair);
+    [[nodiscard]] Collider2D* Live(std::uintptr_t packed) const;
+    void Deliver(Kind kind, const Pair& pair, Collider2D& self, Collider2D& other, bool selfIsA);
+    static void Call(Component& c, Kind kind, Collider2D& other, const Collision2D& collision);
+
+    std::uint32_t epoch_;
+    std::vector<Pair> scan_;      // this step's touching fixture pairs, then merged per collider pair
+    std::vector<Pair> touching_;  // collider pairs touching after the last step, by key
+    std::vector<Pair> ended_;     // pairs that stopped touching this step
+    std::vector<Pair> queued_;    // pairs referenced by events_
+    std::vector<Event> events_;
+    std::vector<std::uint32_t> byOrder_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Decides which fixture pairs may touch from the layers of their colliders'
+// objects. Box2D's own filter has 16 bits; the project has 32 layers.
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+
+namespace engine {
+
+class Layers;
+
+class LayerContactFilter : public b2ContactFilter {
+public:
+    LayerContactFilter(const Layers& layers, std::uint32_t epoch) : layers_(&layers), epoch_(epoch) {}
+
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+
+private:
+    [[nodiscard]] int LayerOf(b2Fixture& fixture) const;
+
+    const Layers* layers_;  // owned by the Physics2D that owns this filter
+    std::uint32_t epoch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+#include "engine/physics2d/Physics2D.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/FieldError.h"
+#include "engine/core/Log.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/PhysicsId.h"
+#include "engine/physics2d/Rigidbody2D.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace engine {
+
+namespace {
+
+Layers LayersOf(const Engine& engine) {
+    const std::filesystem::path folder = engine.GetConfig().assetsFolder;
+    if (folder.empty()) return {};
+    const std::filesystem::path file = folder / "layers.json";
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    try {
+        return Layers::Load(file);
+    } catch (const LoadError& e) {
+        log::Error(e.what());
+        return {};
+    }
+}
+
+// Collects every fixture whose (padded) box overlaps the query box.
+class FixtureCollector : public b2QueryCallback {
+public:
+    explicit FixtureCollector(std::vector<b2Fixture*>& out) : out_(out) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        out_.push_back(fixture);
+        return true;
+    }
+
+private:
+    std::vector<b2Fixture*>& out_;
+};
+
+// A collider that queries may report: in the world and on a selected layer.
+Collider2D* QueryableCollider(b2Fixture& fixture, std::uint32_t epoch, LayerMask mask) {
+    Object* o = ObjectRegistry::Resolve(physics2d::UnpackId(fixture.GetUserData().pointer, epoch));
+    auto* c = o ? dynamic_cast<Collider2D*>(o) : nullptr;
+    if (!c || !c->IsInWorld() || c->IsDestroyPending()) return nullptr;
+    const int layer = c->GetGameObject().GetLayer();
+    if (layer < 0 || layer >= Layers::kCount || ((mask >> layer) & 1u) == 0) return nullptr;
+    return c;
+}
+
+RaycastHit2D MakeHit(Collider2D& collider, Vec2 point) {
+    RaycastHit2D hit;
+    hit.point = point;
+    hit.collider = Handle<Collider2D>(collider);
+    Rigidbody2D* rb = collider.GetAttachedRigidbody();
+    hit.rigidbody = Handle<Rigidbody2D>(rb);
+    hit.gameObject = Handle<GameObject>(rb ? rb->GetGameObject() : collider.GetGameObject());
+    return hit;
+}
+
+// Nearest first, then the collider that entered the world first.
+void SortHits(std::vector<RaycastHit2D>& hits) {
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->GetCreationOrder() < b.collider->GetCreationOrder();
+    });
+}
+
+float ObjectZ(const RaycastHit2D& hit) { return hit.collider->GetTransform().GetPosition().z; }
+
+}  // namespace
+
+Physics2D::Physics2D(Engine& engine) : Physics2D(engine, LayersOf(engine)) {}
+
+Physics2D::Physics2D(Engine& engine, Layers layers)
+    : epoch_(engine.GetRegistry().Epoch()),
+      layers_(std::move(layers)),
+      filter_(layers_, epoch_),
+      contacts_(epoch_),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+    world_->SetContactFilter(&filter_);
+}
+
+Physics2D::~Physics2D() = default;
+
+Physics2D& Physics2D::Of(Engine& engine) {
+    if (auto* existing = engine.GetSubsystem<Physics2D>()) return *existing;
+    return engine.AddSubsystem<Physics2D>(engine);
+}
+
+void Physics2D::OnFixedStep(Engine&) { Step(); }
+
+void Physics2D::Step() {
+    world_->Step(kStep, kVelocityIterations, kPositionIterations);
+    contacts_.Gather(*world_);
+    WriteBack();
+    contacts_.Dispatch();
+}
+
+void Physics2D::WriteBack() {
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+        if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+        const ObjectId id = physics2d::UnpackId(b->GetUserData().pointer, epoch_);
+        // Only a Rigidbody2D puts its id on a body.
+        if (Object* o = ObjectRegistry::Resolve(id)) static_cast<Rigidbody2D*>(o)->WriteBack();
+    }
+}
+
+Vec2 Physics2D::GetGravity() const {
+    const b2Vec2 g = world_->GetGravity();
+    return {g.x, g.y};
+}
+
+void Physics2D::SetGravity(Vec2 gravity) {
+    world_->SetGravity({gravity.x, gravity.y});
+    // Box2D leaves sleeping bodies asleep under a new gravity.
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
+}
+
+b2Body* Physics2D::CreateStaticBody(Vec2 position, float angleRadians) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position.Set(position.x, position.y);
+    def.angle = angleRadians;
+    return world_->CreateBody(&def);
+}
+
+void Physics2D::DestroyBody(b2Body* body) {
+    if (body) world_->DestroyBody(body);
+}
+
+void Physics2D::WakeBodiesIn(const Bounds2D& bounds) {
+    found_.clear();
+    FixtureCollector collect(found_);
+    b2AABB box;
+    box.lowerBound.Set(bounds.min.x, bounds.min.y);
+    box.upperBound.Set(bounds.max.x, bounds.max.y);
+    world_->QueryAABB(&collect, box);
+    toWake_.clear();
+    for (b2Fixture* f : found_)
+        if (f->GetBody()->GetType() != b2_staticBody) toWake_.push_back(f->GetBody());
+    for (b2Body* b : toWake_) b->SetAwake(true);
+}
+
+// ---------------------------------------------------------------- queries
+
+void Physics2D::CollectPointHits(Vec2 point, LayerMask mask, std::vector<RaycastHit2D>& hits) {
+    hits.clear();
+    found_.clear();
+    FixtureCollector collect(found_);
+    b2AABB box;
+    box.lowerBound.Set(point.x, point.y);
+    box.upperBound.Set(point.x, point.y);
+    world_->QueryAABB(&collect, box);
+    for (b2Fixture* f : found_) {
+        // TestPoint is always false for edges: a drawn line is never picked.
+        if (!f->TestPoint({point.x, point.y})) continue;
+        Collider2D* c = QueryableCollider(*f, epoch_, mask);
+        if (!c) continue;
+        const bool seen = std::any_of(hits.begin(), hits.end(), [c](const RaycastHit2D& h) { return h.collider.Get() == c; });
+        if (!seen) hits.push_back(MakeHit(*c, point));
+    }
+}
+
+int Physics2D::GetRayIntersectionAll(Vec3 origin, Vec3 direction, std::vector<RaycastHit2D>& hits,
+                                     float maxDistance, LayerMask mask) {
+    // An orthographic camera's ray is parallel to the view axis: every shape
+    // it crosses lies under the same world point, at its object's depth.
+    CollectPointHits(origin.XY(), mask, hits);
+    const Vec3 forward = direction.Normalized();
+    for (RaycastHit2D& h : hits) {
+        const Vec2 p = h.point;
+        h.distance = Vec3::Dot(Vec3{p.x, p.y, ObjectZ(h)} - origin, forward);
+    }
+    std::erase_if(hits, [maxDistance](const RaycastHit2D& h) { return h.distance < 0.0f || h.distance > maxDistance; });
+    SortHits(hits);
+    return static_cast<int>(hits.size());
+}
+
+RaycastHit2D Physics2D::GetRayIntersection(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask) {
+    std::vector<RaycastHit2D> hits;
+    GetRayIntersectionAll(origin, direction, hits, maxDistance, mask);
+    return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+int Physics2D::OverlapPointAll(Vec2 point, std::vector<RaycastHit2D>& hits, LayerMask mask) {
+    CollectPointHits(point, mask, hits);
+    for (RaycastHit2D& h : hits) h.distance = ObjectZ(h);
+    SortHits(hits);
+    for (RaycastHit2D& h : hits) h.distance = 0.0f;
+    return static_cast<int>(hits.size());
+}
+
+Collider2D* Physics2D::OverlapPoint(Vec2 point, LayerMask mask) {
+    std::vector<RaycastHit2D> hits;
+    OverlapPointAll(point, hits, mask);
+    return hits.empty() ? nullptr : hits.front().collider.Get();
+}
+
+namespace {
+
+class NearestRay : public b2RayCastCallback {
+public:
+    NearestRay(std::uint32_t epoch, LayerMask mask) : epoch_(epoch), mask_(mask) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider2D* c = QueryableCollider(*fixture, epoch_, mask_);
+        if (!c) return -1.0f;  // not this one; go on
+        // Equal fractions go to the collider made first, whatever order Box2D reports.
+        if (hit && fraction == hit.fraction && c->GetCreationOrder() > hit.collider->GetCreationOrder()) return fraction;
+        hit = MakeHit(*c, {point.x, point.y});
+        hit.normal = {normal.x, normal.y};
+        hit.fraction = fraction;
+        return fraction;  // clip the ray: only nearer shapes from here on
+    }
+    RaycastHit2D hit;
+
+private:
+    std::uint32_t epoch_;
+    LayerMask mask_;
+};
+
+}  // namespace
+
+RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+    // Box2D asserts on a zero-length ray: a zero direction or distance is a point test.
+    constexpr float kLongest = 1.0e5f;
+    const Vec2 forward = direction.Normalized();
+    const float length = std::min(distance, kLongest);
+    const b2Vec2 p1{origin.x, origin.y};
+    const b2Vec2 p2{origin.x + forward.x * length, origin.y + forward.y * length};
+    if (!(length > 0.0f) || (p2 - p1).LengthSquared() <= 0.0f) {
+        std::vector<RaycastHit2D> hits;
+        OverlapPointAll(origin, hits, mask);
+        return hits.empty() ? RaycastHit2D{} : hits.front();
+    }
+    NearestRay ray(epoch_, mask);
+    world_->RayCast(&ray, p1, p2);
+    ray.hit.distance = ray.hit.fraction * length;
+    return ray.hit;
+}
+
+}  // namespace engine

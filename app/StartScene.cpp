@@ -8,6 +8,28 @@
 namespace app {
 namespace {
 
+// The engine logs a scene that fails to build (one line naming file, object and
+// field) and goes on with an empty one; a run's start scene has to load, so the
+// build is watched for that failure.
+engine::SceneEntry Watched(engine::SceneEntry entry, bool& failed) {
+    entry.build = [inner = std::move(entry.build), &failed](engine::Scene& scene) {
+        try {
+            if (inner) inner(scene);
+        } catch (...) {
+            failed = true;
+            throw;
+        }
+    };
+    return entry;
+}
+
+// Loads the start scene now; 1 when it failed (the engine has said why).
+int LoadWatched(engine::Engine& engine, engine::SceneEntry entry, int buildIndex) {
+    bool failed = false;
+    engine.LoadSceneNow(Watched(std::move(entry), failed), buildIndex);
+    return failed ? 1 : 0;
+}
+
 int LoadBuildScene(engine::Engine& engine, int index, std::ostream& err) {
     if (engine.SceneCount() == 0) {
         err << "brimful: the build lists no scenes (" << engine.GetConfig().assetsFolder.string()
@@ -21,8 +43,13 @@ int LoadBuildScene(engine::Engine& engine, int index, std::ostream& err) {
         return kUsageError;
     }
     if (index >= 2) engine.GetPrefs().SetInt(kScenePreference, index);
-    engine.LoadSceneNow(index);
-    return 0;
+    auto* loader = engine.GetSubsystem<engine::data::DataLoader>();
+    if (!loader) {
+        engine.LoadSceneNow(index);  // a build made in code
+        return 0;
+    }
+    const std::string& path = loader->GetBuildList().scenes.at(static_cast<std::size_t>(index));
+    return LoadWatched(engine, loader->SceneFile(path), index);
 }
 
 int LoadDemo(engine::Engine& engine, const std::string& name, std::ostream& err) {
@@ -39,8 +66,7 @@ int LoadDemo(engine::Engine& engine, const std::string& name, std::ostream& err)
         err << '\n';
         return kUsageError;
     }
-    engine.LoadSceneNow(std::move(*demo));
-    return 0;
+    return LoadWatched(engine, std::move(*demo), -1);
 }
 
 }  // namespace

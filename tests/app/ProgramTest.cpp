@@ -22,12 +22,15 @@ struct Result {
     std::string err;
 };
 
+const std::string kFixtures = BRIMFUL_TEST_DATA_DIR "/app/fixture";
+
 // Runs brimful with `args` (already shell-quoted where needed) and `env` before it.
+// Its default data folder is inside `dir`, so no run touches the real one.
 Result RunProgram(const TempFolder& dir, const std::string& args, const std::string& env = "") {
     const auto out = dir / "stdout.txt";
     const auto err = dir / "stderr.txt";
-    const std::string command = env + " '" BRIMFUL_BINARY "' " + args + " >'" + out.string() + "' 2>'" +
-                                err.string() + "' </dev/null";
+    const std::string command = "XDG_DATA_HOME='" + (dir / "xdg").string() + "' " + env + " '" BRIMFUL_BINARY "' " +
+                                args + " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
     const int raw = std::system(command.c_str());
     Result r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -54,6 +57,78 @@ TEST(ProgramTest, HelpAndVersionExitWithZero) {
     const Result version = RunProgram(dir, "--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("brimful ") + app::Version() + "\n");
+}
+
+std::string Assets(const char* fixture) { return "BRIMFUL_ASSETS='" + kFixtures + "/" + fixture + "'"; }
+
+std::string Summary(const std::string& scene, int frames) {
+    return "{\"scene\":\"" + scene + "\",\"frames\":" + std::to_string(frames) +
+           ",\"collected\":0,\"total\":0,\"stars\":0,\"restartRolled\":false}\n";
+}
+
+TEST(ProgramTest, HeadlessRunPrintsOneJsonLineAndStoresTheLevel) {
+    TempFolder dir;
+    const std::string dataDir = "--data-dir '" + (dir / "data").string() + "'";
+    const Result logo = RunProgram(dir, "--headless --frames 12 " + dataDir, Assets("good"));
+    EXPECT_EQ(logo.status, 0) << logo.err;
+    EXPECT_EQ(logo.out, Summary("logo", 12));
+    EXPECT_EQ(logo.err, "");
+
+    const Result level = RunProgram(dir, "--headless --scene 2 --frames 1 " + dataDir, Assets("good"));
+    EXPECT_EQ(level.status, 0) << level.err;
+    EXPECT_EQ(level.out, Summary("level_002", 1));
+    EXPECT_NE(ReadText(dir / "data" / "prefs.json").find("\"Scene\": 2"), std::string::npos);
+
+    const Result demo = RunProgram(dir, "--headless --demo tiny --frames 2 " + dataDir, Assets("good"));
+    EXPECT_EQ(demo.status, 0) << demo.err;
+    EXPECT_EQ(demo.out, Summary("tiny", 2));
+}
+
+TEST(ProgramTest, DataFolderDefaultsToXdgDataHome) {
+    TempFolder dir;
+    ASSERT_EQ(RunProgram(dir, "--headless --scene 2 --frames 0", Assets("good")).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "xdg" / "brimful" / "prefs.json"));
+}
+
+TEST(ProgramTest, RunsThatCannotStartSaySoInOneLine) {
+    TempFolder dir;
+    struct Case {
+        std::string args;
+        const char* fixture;
+        int status;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"--headless --scene 3", "good", 2, "the build has 3 scenes"},
+        {"--headless --demo nope", "good", 2, "no demo of that name"},
+        {"--headless --scene 1", "broken", 1, "unknown component type \"NoSuchComponent\""},
+        {"--headless", "none", 1, "build"},
+    };
+    for (const Case& c : cases) {
+        const Result r = RunProgram(dir, c.args, Assets(c.fixture));
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_EQ(apptest::CountLines(r.err), 1) << c.args << ": " << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+    }
+}
+
+TEST(ProgramTest, WindowWithoutADisplaySaysSoAndPointsToHeadless) {
+    TempFolder dir;
+    const Result r = RunProgram(dir, "", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + Assets("good"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(apptest::CountLines(r.err), 1) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+}
+
+TEST(ProgramTest, SceneCheckReportsTheBrokenSceneByFile) {
+    TempFolder dir;
+    const Result good = RunProgram(dir, "--check-scenes", Assets("good"));
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_EQ(good.err, "");
+    const Result broken = RunProgram(dir, "--check-scenes", Assets("broken"));
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.err.find("scenes/broken.json: \"Cup\""), std::string::npos) << broken.err;
 }
 
 TEST(ProgramTest, SaveToolRoundTripsWithTheEnvironmentsPassphrase) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/PointerTracker.h"
 #include "engine/input/TouchTracker.h"
+#include "engine/render/LogicalScreen.h"
 
 #include <SDL2/SDL_touch.h>
 
@@ -23,20 +24,16 @@ bool SdlEventConverter::Apply(const SDL_Event& event, InputSink& sink) {
 
 // ---------------------------------------------------------------- coordinates
 
-Vec2 SdlEventConverter::FlipY(Vec2 p) const {
-    return {p.x, mapping_.logicalSize.y - p.y};
-}
-
+// SDL's top-left origin becomes y up here, unless the window's own mapping
+// (which already flips) was given.
 Vec2 SdlEventConverter::FromWindow(Vec2 windowPoint) const {
-    return FlipY(mapping_.windowToLogical ? mapping_.windowToLogical(windowPoint) : windowPoint);
+    if (mapping_.windowToLogical) return mapping_.windowToLogical(windowPoint);
+    return {windowPoint.x, static_cast<float>(kLogicalHeight) - windowPoint.y};
 }
 
 Vec2 SdlEventConverter::FromFinger(Vec2 fraction) const {
-    if (mapping_.windowToLogical && mapping_.windowSize) {
-        const Vec2 size = mapping_.windowSize();
-        return FlipY(mapping_.windowToLogical({fraction.x * size.x, fraction.y * size.y}));
-    }
-    return FlipY({fraction.x * mapping_.logicalSize.x, fraction.y * mapping_.logicalSize.y});
+    if (mapping_.fingerToLogical) return mapping_.fingerToLogical(fraction);
+    return {fraction.x * static_cast<float>(kLogicalWidth), (1.0f - fraction.y) * static_cast<float>(kLogicalHeight)};
 }
 
 // ---------------------------------------------------------------- fingers

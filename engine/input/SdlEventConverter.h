@@ -38,7 +38,6 @@ private:
     void OnMouseButtonDown(const SDL_MouseButtonEvent& e, InputSink& sink);
     void OnMouseButtonUp(const SDL_MouseButtonEvent& e, InputSink& sink);
     void OnMouseMotion(const SDL_MouseMotionEvent& e, InputSink& sink);
-    [[nodiscard]] Vec2 FlipY(Vec2 logicalTopDown) const;
     [[nodiscard]] int LowestFreeId() const;
     [[nodiscard]] const FingerKey* FindFinger(const SDL_TouchFingerEvent& e) const;
 

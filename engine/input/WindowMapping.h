@@ -1,8 +1,13 @@
 #pragma once
-// How the window's coordinates land on the logical screen. The window back
-// end owns the letterbox and hands its conversion here; input never does the
-// letterbox sums itself. Both sides keep SDL's top-left origin: the flip to
-// y up happens once, in SdlEventConverter.
+// How SDL's pointer coordinates land on the logical screen. The window back
+// end owns the letterbox; input never does the letterbox sums itself.
+//
+// The render window gives its renderer a logical size, so SDL already reports
+// mouse points in logical pixels and fingers as fractions of the logical
+// screen, both with SDL's top-left origin: the default (empty) mapping takes
+// them as they are and flips y once, here. A window without a logical size
+// passes its letterbox instead (Letterbox::WindowToLogical and
+// NormalizedToLogical), which do the flip themselves.
 
 #include "engine/core/Math.h"
 
@@ -11,13 +16,10 @@
 namespace engine {
 
 struct WindowMapping {
-    Vec2 logicalSize{1080.0f, 2340.0f};          // the portrait logical screen
-    // Window point (SDL mouse coordinates) to logical pixels, y still down.
-    // Empty: the window is the logical screen, pixel for pixel.
+    // Mouse point in SDL's window coordinates to logical pixels, y up.
     std::function<Vec2(Vec2 windowPoint)> windowToLogical;
-    // The window's size in the same coordinates; finger events come as
-    // fractions of it. Used only together with windowToLogical.
-    std::function<Vec2()> windowSize;
+    // Finger position as SDL reports it (0..1, top-left origin) to logical pixels, y up.
+    std::function<Vec2(Vec2 fraction)> fingerToLogical;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "InputFixture.h"
 
 #include "engine/input/SdlTouchSource.h"
+#include "engine/render/Letterbox.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -121,16 +122,17 @@ TEST_F(SdlEvents, MouseTakesTheNextFreeIdAndSynthesisedEventsAreSkipped) {
     EXPECT_EQ(Primary(input), 'H') << "the primary button is touch 0, the finger";
 }
 
-TEST(SdlConversion, LetterboxComesFromTheWindowAndTheFlipHappensAfterIt) {
-    // A 540 x 1200 window showing the logical screen at half size, 15 points down.
+TEST(SdlConversion, AWindowWithoutLogicalSizeHandsInItsLetterbox) {
+    // A 540 x 1200 window shows the logical screen at half size, 15 pixels down.
+    const Letterbox box = Letterbox::Fit(540, 1200);
     WindowMapping m;
-    m.windowToLogical = [](Vec2 p) { return Vec2{p.x * 2.0f, (p.y - 15.0f) * 2.0f}; };
-    m.windowSize = [] { return Vec2{540.0f, 1200.0f}; };
+    m.windowToLogical = [box](Vec2 p) { return box.WindowToLogical(p); };
+    m.fingerToLogical = [box](Vec2 f) { return box.NormalizedToLogical(f, 540, 1200); };
     SdlEventConverter c(m);
-    EXPECT_EQ(c.FromWindow({270, 15}), Vec2(540, 2340));
+    EXPECT_EQ(c.FromWindow({270, 15}), Vec2(540, 2340)) << "flipped once, not twice";
     EXPECT_EQ(c.FromWindow({0, 1185}), Vec2(0, 0));
     EXPECT_EQ(c.FromFinger({0.5f, 0.5f}), Vec2(540, 1170));
-    EXPECT_EQ(SdlEventConverter().FromFinger({0.25f, 0.0f}), Vec2(270, 2340)) << "no mapping: window is the screen";
+    EXPECT_EQ(SdlEventConverter().FromFinger({0.25f, 0.0f}), Vec2(270, 2340)) << "default: SDL reports the logical screen";
 }
 
 }  // namespace

@@ -27,6 +27,20 @@ std::map<std::string, std::string> OneObject(const std::string& components, cons
 const std::string kProbeFields =
     "unknown field (fields: label, liquid, count, speed, offset, tint, target, peer, targets, thresholds, palette, prefab)";
 
+// Objects nested `depth` levels below A.
+std::string Nested(int depth) {
+    std::string text = R"({"objects": [{"name": "A")";
+    for (int i = 0; i < depth; ++i) text += R"(, "children": [{"name": "c")";
+    for (int i = 0; i < depth; ++i) text += "}]";
+    return text + "}]}";
+}
+
+std::string Repeat(const std::string& part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
+
 // A scene whose probe names the data asset "Odd".
 const std::string kUsesOdd = R"({"objects": [{"name": "A", "components": [{"type": "Probe", "palette": "Odd"}]}]})";
 
@@ -116,6 +130,10 @@ const BadFile kBadFiles[] = {
       {"scenes/bad.json", kUsesOdd}},
      "assets/data/Even.json: \"Even\" field \"Palette.fallback\": data asset \"Odd\" contains itself (through Odd > Even)"},
     {"missing scene file", {}, "assets/scenes/bad.json: no such file"},
+    {"control character in a key", {{"scenes/bad.json", R"({"objects": [{"name": "A", "col\nour": 1}]})"}},
+     "assets/scenes/bad.json: \"A\" field \"col\\x0Aour\": unknown key"},
+    {"nested too deep", {{"scenes/bad.json", Nested(101)}},
+     "assets/scenes/bad.json: \"A" + Repeat("/c", 100) + "\" field \"children\": objects are nested more than 100 deep"},
 };
 
 class LoadErrorsTest : public ::testing::TestWithParam<BadFile> {};

@@ -6,7 +6,10 @@ namespace engine {
 
 Letterbox Letterbox::Fit(int windowWidth, int windowHeight) {
     Letterbox box;
-    if (windowWidth <= 0 || windowHeight <= 0) return box;  // minimised: nothing to show
+    if (windowWidth <= 0 || windowHeight <= 0) {  // minimised: nothing to show
+        box.scale = 0.0f;
+        return box;
+    }
     const float w = static_cast<float>(windowWidth);
     const float h = static_cast<float>(windowHeight);
     box.scale = std::min(w / static_cast<float>(kLogicalWidth), h / static_cast<float>(kLogicalHeight));

@@ -63,6 +63,7 @@ SurfacePtr TextCache::Render(std::string_view text, int pixelSize, const TextSty
     if (!regular) return nullptr;
     const SpanStyle base{{style.color.r, style.color.g, style.color.b, 1.0f}, style.bold, style.italic};
     ParseRichText(text, base, spans_, style.richText);
+    if (spans_.empty()) return nullptr;  // nothing but tags
 
     // Lay the spans out in lines, measuring each piece.
     std::vector<Piece> pieces;

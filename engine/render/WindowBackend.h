@@ -1,8 +1,9 @@
 #pragma once
 // A resizable, high-DPI aware SDL window that letterboxes the logical
-// 1080 x 2340 screen. Mouse events from SDL arrive already in logical pixels
-// (top-left origin) because the renderer has a logical size; finger events are
-// normalised to the window and go through GetLetterbox().NormalizedToLogical.
+// 1080 x 2340 screen. Because the renderer has a logical size, SDL itself
+// converts pointer events: mouse positions arrive in logical pixels and finger
+// positions as fractions of the logical screen (both with SDL's top-left
+// origin), so input needs no letterbox sums of its own.
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlDrawExecutor.h"

@@ -25,6 +25,30 @@ const char* HookName(int kind) {
 
 }  // namespace
 
+void ContactTracker::BeginContact(b2Contact* contact) {
+    Impact i;
+    i.a = contact->GetFixtureA()->GetUserData().pointer;
+    i.b = contact->GetFixtureB()->GetUserData().pointer;
+    i.velocityA = ToVec2(contact->GetFixtureA()->GetBody()->GetLinearVelocity());
+    i.velocityB = ToVec2(contact->GetFixtureB()->GetBody()->GetLinearVelocity());
+    impacts_.push_back(i);
+}
+
+void ContactTracker::UseImpactVelocities(Pair& pair) const {
+    for (const Impact& i : impacts_) {
+        if (i.a == pair.a && i.b == pair.b) {
+            pair.velocityA = i.velocityA;
+            pair.velocityB = i.velocityB;
+            return;
+        }
+        if (i.a == pair.b && i.b == pair.a) {
+            pair.velocityA = i.velocityB;
+            pair.velocityB = i.velocityA;
+            return;
+        }
+    }
+}
+
 void ContactTracker::Gather(b2World& world) {
     Scan(world);
     MergeScan();
@@ -91,6 +115,7 @@ void ContactTracker::QueueEvents() {
         const bool known = o < touching_.size() && touching_[o].SameKey(now);
         now.fresh = !known;
         if (known) ++o;
+        else UseImpactVelocities(now);
     }
     while (o < touching_.size()) ended_.push_back(touching_[o++]);
 

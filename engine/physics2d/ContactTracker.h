@@ -12,19 +12,25 @@
 #include "engine/core/ObjectId.h"
 #include "engine/physics2d/Collision2D.h"
 
+#include <box2d/box2d.h>
+
 #include <cstdint>
 #include <vector>
-
-class b2World;
 
 namespace engine {
 
 class Collider2D;
 class Component;
 
-class ContactTracker {
+class ContactTracker : public b2ContactListener {
 public:
     explicit ContactTracker(std::uint32_t epoch) : epoch_(epoch) {}
+
+    // Before each step.
+    void BeginStep() { impacts_.clear(); }
+    // Box2D's callback, inside the step: only notes the bodies' velocities at
+    // first touch (after the solver they may be at rest already).
+    void BeginContact(b2Contact* contact) override;
 
     // Reads the touching contacts of the step that just ran and queues the events.
     void Gather(b2World& world);
@@ -53,12 +59,17 @@ private:
         [[nodiscard]] bool KeyLess(const Pair& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
         [[nodiscard]] bool SameKey(const Pair& o) const { return lo == o.lo && hi == o.hi; }
     };
+    struct Impact {
+        std::uintptr_t a = 0, b = 0;
+        Vec2 velocityA{}, velocityB{};
+    };
     struct Event {
         Kind kind;
         std::uint32_t pair;  // index into events' pair store
     };
 
     void Scan(b2World& world);
+    void UseImpactVelocities(Pair& pair) const;
     void MergeScan();
     void QueueEvents();
     void Raise(Kind kind, const Pair& pair);
@@ -73,6 +84,7 @@ private:
     std::vector<Pair> queued_;    // pairs referenced by events_
     std::vector<Event> events_;
     std::vector<std::uint32_t> byOrder_;
+    std::vector<Impact> impacts_;  // first touches of this step, in Box2D's order
 };
 
 }  // namespace engine

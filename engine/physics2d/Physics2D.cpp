@@ -82,6 +82,7 @@ Physics2D::Physics2D(Engine& engine, Layers layers)
       contacts_(epoch_),
       world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     world_->SetContactFilter(&filter_);
+    world_->SetContactListener(&contacts_);
 }
 
 Physics2D::~Physics2D() = default;
@@ -94,6 +95,7 @@ Physics2D& Physics2D::Of(Engine& engine) {
 void Physics2D::OnFixedStep(Engine&) { Step(); }
 
 void Physics2D::Step() {
+    contacts_.BeginStep();
     world_->Step(kStep, kVelocityIterations, kPositionIterations);
     contacts_.Gather(*world_);
     WriteBack();

@@ -1,6 +1,16 @@
 #include "app/EngineSetup.h"
 
 #include "engine/data/DataLoader.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedTouchSource.h"
+#include "engine/input/SdlTouchSource.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Physics2DTypes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
 #include "game/save/SaveTypes.h"
 #include "game/utils/UtilsTypes.h"
 
@@ -8,22 +18,72 @@ namespace app {
 namespace {
 
 void RegisterTypes(engine::TypeRegistry& types) {
+    engine::RegisterPhysics2DTypes(types);
+    engine::RegisterRenderTypes(types);
     VornGames::SaveSystem::RegisterSaveTypes(types);
     VornGames::RegisterUtilsTypes(types);
 }
 
+// The press hook: the nearest collider under the pointer, seen through the main camera.
+engine::Input::PressQuery PressThroughCamera(engine::Engine& engine) {
+    return [&engine](engine::Vec2 screenPoint) {
+        std::vector<engine::Handle<engine::GameObject>> targets;
+        const engine::Camera* camera = engine::Camera::Main(engine);
+        if (!camera) return targets;
+        const engine::Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f});
+        const engine::RaycastHit2D hit = engine::Physics2D::Of(engine).GetRayIntersection(ray.origin, ray.direction);
+        if (hit) targets.emplace_back(hit.collider->GetGameObject());
+        return targets;
+    };
+}
+
+// Mouse points arrive in logical pixels (the window renderer has a logical size);
+// finger points are fractions of the whole window and go through its letterbox.
+void UseWindowInput(engine::Engine& engine, engine::Input& input, const engine::WindowBackend& window) {
+    engine::WindowMapping mapping;
+    mapping.fingerToLogical = [&window](engine::Vec2 fraction) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window.GetWindow(), &width, &height);
+        return window.GetLetterbox().NormalizedToLogical(fraction, width, height);
+    };
+    input.UseSource<engine::SdlTouchSource>(std::move(mapping), [&engine](const SDL_Event& event) {
+        if (event.type == SDL_QUIT) engine.Quit();
+    });
+}
+
 }  // namespace
 
-std::unique_ptr<engine::Engine> CreateBareEngine(const engine::EngineConfig& config) {
+// Subsystems run in the order added: input (step 1), physics (step 3), tweens
+// before the particles the renderer simulates (step 6), drawing (step 7).
+std::unique_ptr<engine::Engine> CreateBareEngine(const engine::EngineConfig& config,
+                                                 std::unique_ptr<engine::WindowBackend> window) {
     auto engine = std::make_unique<engine::Engine>(config);
     RegisterTypes(engine->GetTypes());
+    auto& input = engine->AddSubsystem<engine::Input>();
+    input.SetPressQuery(PressThroughCamera(*engine));
+    engine->AddSubsystem<engine::Physics2D>(*engine);
+    engine->AddSubsystem<engine::Tweens>(*engine);
+    if (window) UseWindowInput(*engine, input, *window);
+    engine->AddSubsystem<engine::Renderer>(std::move(window));
     return engine;
 }
 
-std::unique_ptr<engine::Engine> CreateEngine(const engine::EngineConfig& config) {
-    auto engine = CreateBareEngine(config);
+std::unique_ptr<engine::Engine> CreateEngine(const engine::EngineConfig& config,
+                                             std::unique_ptr<engine::WindowBackend> window) {
+    auto engine = CreateBareEngine(config, std::move(window));
     engine::data::InstallLoaders(*engine, config.assetsFolder);
     return engine;
+}
+
+void UseTimeline(engine::Engine& engine, engine::TouchTimeline timeline) {
+    engine::Input::Of(engine).UseSource<engine::ScriptedTouchSource>(std::move(timeline));
+}
+
+bool TimelinePlaying(const engine::Engine& engine) {
+    auto* input = engine.GetSubsystem<engine::Input>();
+    if (!input) return false;
+    auto* script = dynamic_cast<const engine::ScriptedTouchSource*>(input->GetSource());
+    return script && !script->Finished();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/HeadlessRun.h"
 
+#include "app/EngineSetup.h"
 #include "app/LevelProbe.h"
 #include "app/SettleWatch.h"
 #include "engine/core/Engine.h"
@@ -21,9 +22,13 @@ RunSummary RunHeadless(engine::Engine& engine, const HeadlessStop& stop) {
         engine.RunFrame();
         ++frames;
         if (!stop.untilSettled) continue;
-        watch.Observe(engine.GetTime().deltaTime, BallsAtRest(engine));
+        watch.Observe(engine.GetTime().deltaTime, BallsAtRest(engine) && !TimelinePlaying(engine));
         if (watch.Settled()) break;
     }
+    return Summarize(engine, frames);
+}
+
+RunSummary Summarize(engine::Engine& engine, std::int64_t frames) {
     RunSummary summary;
     summary.scene = engine.GetActiveScene().GetName();
     summary.frames = frames;

@@ -18,7 +18,12 @@ struct HeadlessStop {
 };
 
 // Runs frames on an engine whose start scene is loaded; stops early when the game
-// quits. Returns the summary of the scene active at the end.
+// quits. While a replayed timeline still has touches to play the balls do not count
+// as settled, so a solution is never cut off before its last stroke.
+// Returns the summary of the scene active at the end.
 [[nodiscard]] RunSummary RunHeadless(engine::Engine& engine, const HeadlessStop& stop);
+
+// The summary of the scene active now, after `frames` frames.
+[[nodiscard]] RunSummary Summarize(engine::Engine& engine, std::int64_t frames);
 
 }  // namespace app

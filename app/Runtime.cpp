@@ -5,9 +5,12 @@
 #include "app/HeadlessRun.h"
 #include "app/SaveTool.h"
 #include "app/SceneCheck.h"
+#include "app/SoakRun.h"
 #include "app/StartScene.h"
 #include "app/WindowedRun.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 
 #include <chrono>
 #include <ostream>
@@ -45,9 +48,18 @@ engine::EngineConfig ConfigFor(const Options& options) {
 }
 
 int RunGame(const Options& options, const engine::EngineConfig& config, std::ostream& out, std::ostream& err) {
+    std::unique_ptr<engine::WindowBackend> window;
+    if (!config.headless) {
+        std::string error;
+        window = engine::WindowBackend::Create({}, error);
+        if (!window) {
+            err << "brimful: " << error << "; run brimful --headless to play without a window\n";
+            return 1;
+        }
+    }
     std::unique_ptr<engine::Engine> engine;
     try {
-        engine = CreateEngine(config);
+        engine = CreateEngine(config, std::move(window));
     } catch (const std::exception& e) {
         err << "brimful: " << e.what() << '\n';
         return 1;
@@ -55,28 +67,57 @@ int RunGame(const Options& options, const engine::EngineConfig& config, std::ost
     return RunOn(*engine, options, out, err);
 }
 
+// --input: the timeline starts with the start scene's first frame.
+bool StartInput(engine::Engine& engine, const Options& options, std::ostream& err) {
+    if (!options.input.empty()) {
+        try {
+            UseTimeline(engine, engine::TouchTimeline::Load(options.input));
+        } catch (const std::exception& e) {
+            err << "brimful: " << e.what() << '\n';
+            return false;
+        }
+    }
+    if (!options.record.empty()) engine::Input::Of(engine).StartRecording();
+    return true;
+}
+
+// --screenshot and --record write their files once the run is over.
+bool WriteOutputs(engine::Engine& engine, const Options& options, std::ostream& err) {
+    bool ok = true;
+    if (!options.screenshot.empty()) {
+        std::string error;
+        auto* renderer = engine.GetSubsystem<engine::Renderer>();
+        if (!renderer || !renderer->SaveScreenshot(options.screenshot, error)) {
+            err << "brimful: " << (renderer ? error : "no renderer to take a screenshot with") << '\n';
+            ok = false;
+        }
+    }
+    if (!options.record.empty()) {
+        try {
+            if (auto* recorder = engine::Input::Of(engine).GetRecorder()) recorder->Save(options.record);
+        } catch (const std::exception& e) {
+            err << "brimful: " << e.what() << '\n';
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
 int RunOn(engine::Engine& engine, const Options& options, std::ostream& out, std::ostream& err) {
     if (const int status = LoadStartScene(engine, options, err); status != 0) return status;
-    int status = 0;
+    if (!StartInput(engine, options, err)) return 1;
     if (engine.GetConfig().headless) {
         const HeadlessStop stop{options.frames, options.untilSettled};
         out << RunHeadless(engine, stop).ToJsonLine() << '\n';
     } else {
-        status = RunWindowed(engine, options, err);
+        (void)RunWindowed(engine, options.frames);
     }
+    const bool written = WriteOutputs(engine, options, err);
     // Components that keep state on quit (saves, preferences) get their hook.
     engine.Quit();
-    return status;
-}
-
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const ParseResult parsed = ParseOptions(args);
-    out << parsed.out;
-    err << parsed.error;
-    if (parsed.exitStatus) return *parsed.exitStatus;
-    return Run(parsed.options, out, err);
+    return written ? 0 : 1;
 }
 
 int Run(const Options& options, std::ostream& out, std::ostream& err) {
@@ -88,10 +129,24 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         return RunSaveTool(SaveToolMode::Decrypt, options.decryptFile[0], options.decryptFile[1],
                            SavePassphrase(), err);
     }
-    const engine::EngineConfig config = ConfigFor(options);
+    engine::EngineConfig config = ConfigFor(options);
     if (options.checkScenes) return RunSceneCheck(config, out, err);
+    if (options.soak > 0) {
+        // Every soak run starts from nothing kept, unless a folder was asked for.
+        if (options.dataDir.empty()) config.dataFolder.clear();
+        else if (!PrepareDataFolder(config.dataFolder, err)) return 1;
+        return RunSoak(config, options.soak, out, err);
+    }
     if (!PrepareDataFolder(config.dataFolder, err)) return 1;
     return RunGame(options, config, out, err);
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const ParseResult parsed = ParseOptions(args);
+    out << parsed.out;
+    err << parsed.error;
+    if (parsed.exitStatus) return *parsed.exitStatus;
+    return Run(parsed.options, out, err);
 }
 
 }  // namespace app

@@ -1,16 +1,15 @@
 #pragma once
-// A run in a window: real frame time until the player closes it (or --frames N).
+// A run in a window: real frame time until the player closes the window (the
+// engine's input turns that into a quit) or --frames N have run.
 
-#include "app/Options.h"
-
-#include <iosfwd>
+#include <cstdint>
+#include <optional>
 
 namespace engine { class Engine; }
 
 namespace app {
 
-// Returns 0 when the player closed the window, 1 after one line on `err` when no
-// window can be opened (no display).
-[[nodiscard]] int RunWindowed(engine::Engine& engine, const Options& options, std::ostream& err);
+// Returns the number of frames run.
+std::int64_t RunWindowed(engine::Engine& engine, std::optional<std::int64_t> frames);
 
 }  // namespace app

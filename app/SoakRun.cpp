@@ -1,0 +1,78 @@
+#include "app/SoakRun.h"
+
+#include "app/EngineSetup.h"
+#include "app/HeadlessRun.h"
+#include "app/StartScene.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <ostream>
+#include <vector>
+
+namespace app {
+namespace {
+
+// Build indexes of the levels that have a solution, in build order.
+std::vector<int> SolvedLevels(const engine::EngineConfig& config) {
+    std::vector<int> levels;
+    const auto engine = CreateEngine(config);
+    for (int index = 2; index < engine->SceneCount(); ++index) {
+        if (std::filesystem::exists(SolutionFile(config.assetsFolder, index))) levels.push_back(index);
+    }
+    return levels;
+}
+
+// One replay in a fresh engine; an empty line when it could not start.
+std::string PlayOnce(const engine::EngineConfig& config, int level, std::ostream& err) {
+    const auto engine = CreateEngine(config);
+    Options options;
+    options.scene = level;
+    if (LoadStartScene(*engine, options, err) != 0) return {};
+    UseTimeline(*engine, engine::TouchTimeline::Load(SolutionFile(config.assetsFolder, level)));
+    const std::string line = RunHeadless(*engine, HeadlessStop{std::nullopt, true}).ToJsonLine();
+    engine->Quit();
+    return line;
+}
+
+}  // namespace
+
+std::filesystem::path SolutionFile(const std::filesystem::path& assetsFolder, int buildIndex) {
+    return assetsFolder / "solutions" / fmt::format("{:03}.json", buildIndex);
+}
+
+int RunSoak(const engine::EngineConfig& config, int rounds, std::ostream& out, std::ostream& err) {
+    engine::EngineConfig headless = config;
+    headless.headless = true;
+    try {
+        const std::vector<int> levels = SolvedLevels(headless);
+        if (levels.empty()) {
+            err << "brimful: --soak: no level has a solution in " << (config.assetsFolder / "solutions").string() << '\n';
+            return 1;
+        }
+        std::map<int, std::string> first;
+        int failures = 0;
+        for (int round = 1; round <= rounds; ++round) {
+            for (const int level : levels) {
+                const std::string line = PlayOnce(headless, level, err);
+                if (line.empty()) {
+                    ++failures;
+                    continue;
+                }
+                out << line << '\n';
+                const auto [it, isFirst] = first.emplace(level, line);
+                if (!isFirst && it->second != line) {
+                    err << "brimful: --soak: level " << level << " ended differently in round " << round << ": "
+                        << line << " after " << it->second << '\n';
+                    ++failures;
+                }
+            }
+        }
+        return failures == 0 ? 0 : 1;
+    } catch (const std::exception& e) {
+        err << "brimful: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace app

@@ -34,14 +34,8 @@ void Engine::DestroyEverything() {
 
 // ---------------------------------------------------------------- hooks
 
-template <class F>
-void Engine::Guard(Component& c, const char* hook, F&& call) {
-    // A hook never throws through the frame: the failure is logged and the frame goes on.
-    try {
-        call();
-    } catch (const std::exception& e) {
-        log::Errorf("{} of {}: {}", hook, c.Describe(), e.what());
-    }
+void Engine::LogHookFailure(Component& c, const char* hook, const char* what) {
+    log::Errorf("{} of {}: {}", hook, c.Describe(), what);
 }
 
 void Engine::Enable(Component& c) {
@@ -55,13 +49,13 @@ void Engine::Enable(Component& c) {
             startQueue_.push_back(&c);
         }
     }
-    Guard(c, "OnEnable", [&] { c.OnEnable(); });
+    GuardHook(c, "OnEnable", [&] { c.OnEnable(); });
 }
 
 void Engine::Disable(Component& c) {
     if (!c.isEnabledNow_) return;
     c.isEnabledNow_ = false;
-    Guard(c, "OnDisable", [&] { c.OnDisable(); });
+    GuardHook(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void Engine::OnComponentAttached(Component& c) {
@@ -70,7 +64,7 @@ void Engine::OnComponentAttached(Component& c) {
     live_.push_back(&c);
     if (suppressHooks_ > 0 || !object.IsActiveInHierarchy() || object.IsDestroyPending()) return;
     c.awoken_ = true;
-    Guard(c, "Awake", [&] { c.Awake(); });
+    GuardHook(c, "Awake", [&] { c.Awake(); });
     if (object.IsActiveInHierarchy()) Enable(c);
 }
 
@@ -84,7 +78,7 @@ void Engine::RunActivation(GameObject& root) {
         if (c.destroyPending_) continue;
         if (!c.awoken_) {
             c.awoken_ = true;
-            Guard(c, "Awake", [&] { c.Awake(); });
+            GuardHook(c, "Awake", [&] { c.Awake(); });
         }
         if (root.IsActiveInHierarchy()) Enable(c);
     }
@@ -169,6 +163,15 @@ GameObject& Engine::Instantiate(const GameObject& original, Vec3 position, Quat 
     root.RefreshActiveInHierarchy(parent ? parent->GetGameObject().IsActiveInHierarchy() : true);
     --suppressHooks_;
     if (scene.IsLive() && suppressHooks_ == 0) RunActivation(root);
+    return root;
+}
+
+GameObject& Engine::CopyInto(const GameObject& original, Scene& scene, Transform* parent) {
+    ++suppressHooks_;
+    GameObject& root = CopySubtree(original, scene);
+    if (parent) root.GetTransform().SetParent(parent, false);
+    root.RefreshActiveInHierarchy(parent ? parent->GetGameObject().IsActiveInHierarchy() : true);
+    --suppressHooks_;
     return root;
 }
 
@@ -328,7 +331,7 @@ void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> 
     if (runHooks) {
         for (Component* c : all) Disable(*c);
         for (Component* c : all)
-            if (c->awoken_) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            if (c->awoken_) GuardHook(*c, "OnDestroy", [&] { c->OnDestroy(); });
     }
     for (Component* c : all) {
         routines_.StopAll(*c);
@@ -414,7 +417,7 @@ std::shared_ptr<const AsyncSceneLoad> Engine::LoadSceneAsync(int buildIndex) {
     return pendingAsync_;
 }
 
-void Engine::BuildInto(Scene& scene, const SceneEntry& entry) {
+bool Engine::BuildInto(Scene& scene, const SceneEntry& entry) {
     ++suppressHooks_;
     try {
         if (entry.build) entry.build(scene);
@@ -422,9 +425,10 @@ void Engine::BuildInto(Scene& scene, const SceneEntry& entry) {
         --suppressHooks_;
         DiscardObjects(scene);  // nothing of a bad scene is kept
         log::Errorf("Scene \"{}\" failed to load: {}", entry.name, e.what());
-        return;
+        return false;
     }
     --suppressHooks_;
+    return true;
 }
 
 void Engine::FinishBuild(Scene& scene) {
@@ -433,15 +437,20 @@ void Engine::FinishBuild(Scene& scene) {
     }
 }
 
-Scene& Engine::LoadSceneNow(SceneEntry entry, int buildIndex) {
+bool Engine::ActivateNewScene(SceneEntry entry, int buildIndex) {
     // The old scene is gone (hooks run, handles empty) before the new one's first hook.
     DestroyNow(activeScene_->GetRootObjects(), {}, true);
     SweepDestroyed();
     activeScene_ = std::make_unique<Scene>(*this, SceneKind::Loaded, entry.name, buildIndex);
     accumulatorTicks_ = 0.0;
-    BuildInto(*activeScene_, entry);
+    const bool built = BuildInto(*activeScene_, entry);
     for (auto& s : subsystems_) s->OnSceneLoaded(*this, *activeScene_);
     FinishBuild(*activeScene_);
+    return built;
+}
+
+Scene& Engine::LoadSceneNow(SceneEntry entry, int buildIndex) {
+    ActivateNewScene(std::move(entry), buildIndex);
     return *activeScene_;
 }
 
@@ -450,8 +459,7 @@ bool Engine::LoadSceneNow(int buildIndex) {
         log::Errorf("Scene with build index {} is not in the build ({} scenes)", buildIndex, SceneCount());
         return false;
     }
-    LoadSceneNow(buildList_[static_cast<std::size_t>(buildIndex)], buildIndex);
-    return true;
+    return ActivateNewScene(buildList_[static_cast<std::size_t>(buildIndex)], buildIndex);
 }
 
 void Engine::ReplaceScene() {
@@ -483,7 +491,7 @@ void Engine::Quit() {
     const std::vector<Component*> snapshot = live_;
     for (Component* c : snapshot) {
         if (registry_.Find(c->Id()) != c || c->destroyPending_) continue;
-        Guard(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+        GuardHook(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
     }
 }
 
@@ -513,7 +521,11 @@ void Engine::AddAsset(std::string name, std::shared_ptr<DataAsset> asset) {
     asset->name_ = name;
     asset->engine_ = this;
     assets_[name] = asset;
-    asset->OnEnable();
+    try {
+        asset->OnEnable();
+    } catch (const std::exception& e) {
+        log::Errorf("OnEnable of data asset \"{}\": {}", asset->name_, e.what());
+    }
 }
 
 // ---------------------------------------------------------------- the frame
@@ -530,7 +542,7 @@ void Engine::RunStarts() {
         }
         c->started_ = true;
         c->inStartQueue_ = false;
-        Guard(*c, "Start", [&] { c->Start(); });
+        GuardHook(*c, "Start", [&] { c->Start(); });
     }
     startQueue_ = std::move(waiting);
     for (Component* c : startQueue_) c->inStartQueue_ = true;
@@ -549,7 +561,7 @@ void Engine::RunFixedSteps(double ticks) {
         const std::size_t count = live_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Component* c = live_[i];
-            if (Runnable(*c)) Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+            if (Runnable(*c)) GuardHook(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
         }
         for (auto& s : subsystems_) s->OnFixedStep(*this);
         time_.inFixedStep = false;
@@ -563,7 +575,7 @@ void Engine::RunUpdates() {
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = live_[i];
-        if (Runnable(*c)) Guard(*c, "Update", [&] { c->Update(); });
+        if (Runnable(*c)) GuardHook(*c, "Update", [&] { c->Update(); });
     }
 }
 

@@ -117,7 +117,9 @@ public:
     // Replaces the active scene at the end of this frame. The latest request of a frame wins.
     void LoadScene(int buildIndex);
     std::shared_ptr<const AsyncSceneLoad> LoadSceneAsync(int buildIndex);
-    // Replaces the active scene now; for start-up, outside any frame.
+    // Replaces the active scene now; for start-up, outside any frame. False when
+    // the index is outside the build or the scene failed to load (logged; the
+    // active scene is then empty).
     bool LoadSceneNow(int buildIndex);
     // Builds and activates a scene from code (tests, demos) in place of the active one, now.
     Scene& LoadSceneNow(SceneEntry entry, int buildIndex = -1);
@@ -150,7 +152,21 @@ public:
     void Quit();
     [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
 
+    // Calls a hook of `c`; an exception is logged ("Update of Ball on Balls/Ball: ...")
+    // and the frame goes on, since nothing may throw through the frame.
+    template <class F>
+    void GuardHook(Component& c, const char* hook, F&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogHookFailure(c, hook, e.what());
+        }
+    }
+
     // ---- for the loaders and the hierarchy code ----
+    // Copies `original` with its subtree into `scene` (references remapped) and
+    // runs no hooks; the caller activates it (RunActivation) or keeps it dormant.
+    GameObject& CopyInto(const GameObject& original, Scene& scene, Transform* parent = nullptr);
     // Runs Awake/OnEnable for the objects of `scene` that are active, in file order.
     void FinishBuild(Scene& scene);
     // Discards a scene under construction: no hooks, handles read empty.
@@ -182,12 +198,12 @@ private:
     void ForgetComponents(const std::vector<Component*>& dying);
     void DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components, bool runHooks);
     void ReplaceScene();
-    void BuildInto(Scene& scene, const SceneEntry& entry);
+    bool BuildInto(Scene& scene, const SceneEntry& entry);
+    bool ActivateNewScene(SceneEntry entry, int buildIndex);
+    static void LogHookFailure(Component& c, const char* hook, const char* what);
     void BeginFrame(double unscaledSeconds, double ticks);
     void RunFrameSteps(double ticks);
     void DestroyEverything();
-    template <class F>
-    void Guard(Component& c, const char* hook, F&& call);
 
     EngineConfig config_;
     ObjectRegistry registry_;

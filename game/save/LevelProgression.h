@@ -3,7 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/save/EventSink.h"
+#include "engine/core/EventSink.h"
 #include "game/save/Saveable.h"
 
 class LevelProgression : public VornGames::SaveSystem::Saveable {
@@ -17,8 +17,8 @@ public:
     void IncreaseLevel();
 
     // Raised with the new level on every change and when a saved level is loaded.
-    [[nodiscard]] VornGames::SaveSystem::EventSink<int> OnCurrentLevelChanged() {
-        return VornGames::SaveSystem::EventSink<int>(onCurrentLevelChanged);
+    [[nodiscard]] engine::EventSink<int> OnCurrentLevelChanged() {
+        return engine::EventSink<int>(onCurrentLevelChanged);
     }
 
     void OnEnable() override;

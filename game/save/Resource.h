@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/save/EventSink.h"
+#include "engine/core/EventSink.h"
 #include "game/save/Saveable.h"
 
 #include <cstdint>
@@ -33,7 +33,7 @@ public:
     void ResetValue();
 
     // Raised with the new amount on every change and when a saved amount is loaded.
-    [[nodiscard]] VornGames::SaveSystem::EventSink<int> OnValueChanged() { return VornGames::SaveSystem::EventSink<int>(onValueChanged); }
+    [[nodiscard]] engine::EventSink<int> OnValueChanged() { return engine::EventSink<int>(onValueChanged); }
 
     void OnEnable() override;
 

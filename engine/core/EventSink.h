@@ -1,0 +1,30 @@
+#pragma once
+// The subscribing side of an event that an asset or component owns: listeners add and
+// remove handlers, only the owner raises.
+//
+//   resource.OnValueChanged().Subscribe(this, &LevelTextViewer::UpdateText);
+
+#include "engine/core/Event.h"
+
+#include <cstddef>
+
+namespace engine {
+
+template <class... Args>
+class EventSink {
+public:
+    explicit EventSink(Event<Args...>& event) : event_(event) {}
+
+    template <class R>
+    void Subscribe(R* receiver, void (R::*method)(Args...)) const { event_.Subscribe(receiver, method); }
+    template <class R>
+    void Unsubscribe(R* receiver, void (R::*method)(Args...)) const { event_.Unsubscribe(receiver, method); }
+    void Subscribe(void (*function)(Args...)) const { event_.Subscribe(function); }
+    void Unsubscribe(void (*function)(Args...)) const { event_.Unsubscribe(function); }
+    [[nodiscard]] std::size_t HandlerCount() const { return event_.HandlerCount(); }
+
+private:
+    Event<Args...>& event_;
+};
+
+}  // namespace engine

@@ -12,17 +12,9 @@
 
 namespace engine {
 
-struct WaitForCompletion {
-    TweenHandle tween;
-
-    explicit WaitForCompletion(TweenHandle t) : tween(t) {}
-    [[nodiscard]] static bool Done(TweenHandle t) { return !t.IsActive() || t.IsComplete(); }
-
-    bool await_ready() const { return Done(tween); }
-    void await_suspend(Routine::Handle h) const {
-        h.promise().wait = RoutineWait{WaitKind::Until, 0.0, [t = tween] { return Done(t); }, 0, nullptr};
-    }
-    void await_resume() const noexcept {}
+struct WaitForCompletion : WaitUntil {
+    explicit WaitForCompletion(TweenHandle tween) : WaitUntil{[tween] { return Done(tween); }} {}
+    [[nodiscard]] static bool Done(TweenHandle tween) { return !tween.IsActive() || tween.IsComplete(); }
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "TempFolder.h"
 #include "app/Version.h"
+#include "engine/input/TouchTimeline.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,15 @@ TEST(ProgramTest, WindowWithoutADisplaySaysSoAndPointsToHeadless) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(apptest::CountLines(r.err), 1) << r.err;
     EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+}
+
+TEST(ProgramTest, WindowedRecordingIsSavedWhenTheRunEnds) {
+    TempFolder dir;
+    const std::string file = (dir / "touches.json").string();
+    const Result r = RunProgram(dir, "--record '" + file + "' --frames 3", "SDL_VIDEODRIVER=dummy " + Assets("good"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_NO_THROW((void)engine::TouchTimeline::Load(file));
 }
 
 TEST(ProgramTest, SceneCheckReportsTheBrokenSceneByFile) {

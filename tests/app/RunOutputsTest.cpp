@@ -1,0 +1,134 @@
+// What a run reads and writes besides its summary: a replayed timeline, a
+// screenshot, a recording, and the soak over every level's solution.
+
+#include "TempFolder.h"
+#include "app/EngineSetup.h"
+#include "app/Runtime.h"
+#include "app/SoakRun.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/TouchTimeline.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using apptest::ReadText;
+using apptest::TempFolder;
+using apptest::WriteText;
+
+// Notes the frames in which the primary button went down.
+class PressLog : public engine::Component {
+public:
+    std::vector<std::int64_t>* frames = nullptr;
+    void Update() override {
+        if (engine::Input::Of(GetEngine()).GetMouseButtonDown(0)) frames->push_back(GetEngine().GetTime().frameCount);
+    }
+};
+
+const char* kTap = R"({"frames": [
+  {"frame": 0, "touches": [{"id": 0, "phase": "Began", "x": 540, "y": 900}]},
+  {"frame": 89, "touches": [{"id": 0, "phase": "Ended", "x": 540, "y": 900}]}
+]})";
+
+class RunOutputsTest : public testing::Test {
+protected:
+    RunOutputsTest() {
+        engine = app::CreateBareEngine({});
+        engine->SetBuildList({{"logo", [this](engine::Scene& scene) {
+                                   auto& o = engine->CreateObjectIn(scene, "Log", nullptr);
+                                   o.AddComponent<PressLog>().frames = &presses;
+                               }}});
+    }
+
+    int Run(app::Options options) {
+        options.headless = true;
+        return app::RunOn(*engine, options, out, err);
+    }
+
+    TempFolder dir;
+    std::vector<std::int64_t> presses;  // before the engine, whose components point here
+    std::unique_ptr<engine::Engine> engine;
+    std::ostringstream out, err;
+};
+
+TEST_F(RunOutputsTest, TimelineFrameZeroIsTheStartScenesFirstFrame) {
+    WriteText(dir / "tap.json", kTap);
+    app::Options options;
+    options.input = dir / "tap.json";
+    options.frames = 5;
+    ASSERT_EQ(Run(options), 0) << err.str();
+    EXPECT_EQ(presses, std::vector<std::int64_t>{1});
+}
+
+TEST_F(RunOutputsTest, SettlingWaitsForTheTimelineToPlayOut) {
+    WriteText(dir / "tap.json", kTap);
+    app::Options options;
+    options.input = dir / "tap.json";
+    options.untilSettled = true;
+    ASSERT_EQ(Run(options), 0) << err.str();
+    // The last report is played in frame 90, the first of the 60 frames of rest.
+    EXPECT_NE(out.str().find("\"frames\":149,"), std::string::npos) << out.str();
+}
+
+TEST_F(RunOutputsTest, BadTimelineIsOneLineNamingTheFile) {
+    WriteText(dir / "bad.json", R"({"frames": [{"frame": 0, "touches": [{"id": 0, "phase": "Moved", "x": 1, "y": 2}]}]})");
+    app::Options options;
+    options.input = dir / "bad.json";
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(apptest::CountLines(err.str()), 1) << err.str();
+    EXPECT_NE(err.str().find("bad.json"), std::string::npos) << err.str();
+}
+
+TEST_F(RunOutputsTest, ScreenshotIsAPngOfTheLastFrame) {
+    app::Options options;
+    options.frames = 3;
+    options.screenshot = dir / "shot.png";
+    ASSERT_EQ(Run(options), 0) << err.str();
+    EXPECT_EQ(ReadText(dir / "shot.png").substr(1, 3), "PNG");
+}
+
+TEST_F(RunOutputsTest, UnwritableScreenshotFailsTheRun) {
+    app::Options options;
+    options.frames = 1;
+    options.screenshot = dir / "no-such-folder" / "shot.png";
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_EQ(apptest::CountLines(err.str()), 1) << err.str();
+}
+
+// A fixture build whose only level has a two-stroke solution.
+class SoakTest : public testing::Test {
+protected:
+    SoakTest() {
+        std::filesystem::copy(BRIMFUL_TEST_DATA_DIR "/app/fixture/good", dir / "assets",
+                              std::filesystem::copy_options::recursive);
+        config.assetsFolder = dir / "assets";
+    }
+    TempFolder dir;
+    engine::EngineConfig config;
+    std::ostringstream out, err;
+};
+
+TEST_F(SoakTest, PlaysEverySolvedLevelEveryRound) {
+    std::filesystem::create_directories(dir / "assets" / "solutions");
+    WriteText(app::SolutionFile(config.assetsFolder, 2), kTap);
+    EXPECT_EQ(app::RunSoak(config, 2, out, err), 0) << err.str();
+    EXPECT_EQ(apptest::CountLines(out.str()), 2) << out.str();
+    EXPECT_NE(out.str().find("\"scene\":\"level_002\""), std::string::npos);
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(SoakTest, NothingToSoakIsAFailure) {
+    EXPECT_EQ(app::RunSoak(config, 1, out, err), 1);
+    EXPECT_NE(err.str().find("no level has a solution"), std::string::npos) << err.str();
+}
+
+TEST(SolutionFileTest, IsNamedByTheBuildIndex) {
+    EXPECT_EQ(app::SolutionFile("assets", 3), std::filesystem::path("assets/solutions/003.json"));
+    EXPECT_EQ(app::SolutionFile("assets", 120), std::filesystem::path("assets/solutions/120.json"));
+}
+
+}  // namespace

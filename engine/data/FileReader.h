@@ -54,7 +54,10 @@ protected:
     void ReadFields(Owner& target, const std::vector<FieldInfo<Owner>>& fields, std::string_view typeName,
                     const nlohmann::json& values, std::string_view objectPath, bool checkRequired,
                     std::initializer_list<std::string_view> skip) {
-        for (const auto& [key, value] : values.items()) {
+        // Named references, not a structured binding: clang 14 refuses bindings captured by lambdas.
+        for (const auto& item : values.items()) {
+            const std::string& key = item.key();
+            const nlohmann::json& value = item.value();
             if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
             const std::string label = fmt::format("{}.{}", typeName, key);
             const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == key; });

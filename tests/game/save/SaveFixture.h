@@ -61,7 +61,10 @@ protected:
         if (info == nullptr) throw std::logic_error("unregistered asset type");
         std::shared_ptr<engine::DataAsset> asset = info->create();
         AssetsOnly context;
-        for (const auto& [key, value] : fields.items()) {
+        // Named references, not a structured binding: clang 14 refuses bindings captured by lambdas.
+        for (const auto& item : fields.items()) {
+            const std::string& key = item.key();
+            const nlohmann::json& value = item.value();
             auto field = std::find_if(info->fields.begin(), info->fields.end(), [&](const auto& f) { return f.name == key; });
             if (field == info->fields.end()) throw std::logic_error("unknown field " + key);
             field->read(*asset, value, context);

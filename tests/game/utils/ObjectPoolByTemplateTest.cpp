@@ -332,6 +332,41 @@ TEST_F(PoolTest, ReplacingTheSceneMakesTheNextUseFindANewPool) {
     EXPECT_NE(PoolObject(), nullptr);
 }
 
+// Reads fields the way a scene file gives them, with templates by name.
+class TemplateContext : public engine::LoadContext {
+public:
+    explicit TemplateContext(Engine& engine) : engine_(engine) {}
+    void ReferObject(std::string, std::function<void(GameObject&)>) override {}
+    GameObject& Template(std::string_view name) override { return engine_.LoadTemplate(name); }
+    std::shared_ptr<engine::DataAsset> Asset(std::string_view) override { return nullptr; }
+
+private:
+    Engine& engine_;
+};
+
+TEST_F(PoolTest, SceneDataNamesTheModeAndTheStartupPools) {
+    const auto* type = e.GetTypes().FindComponent("ObjectPoolByTemplate");
+    ASSERT_NE(type, nullptr);
+    const nlohmann::json data = nlohmann::json::parse(R"({
+        "startupPoolMode": "OnFirstFrame",
+        "startupPools": [{"size": 4, "template": {"template": "Boil"}}]
+    })");
+    GameObject& holder = e.CreateObject("Holder");
+    holder.SetActive(false);
+    Pool& pool = holder.AddComponent<Pool>();
+    TemplateContext ctx(e);
+    for (const auto& field : type->fields) field.read(pool, data.at(field.name), ctx);
+    EXPECT_EQ(pool.startupPoolMode, StartupPoolMode::OnFirstFrame);
+    ASSERT_EQ(pool.startupPools.size(), 1u);
+    EXPECT_EQ(pool.startupPools[0].size, 4);
+    EXPECT_EQ(pool.startupPools[0].templateObject.Get(), &Template("Boil"));
+
+    holder.SetActive(true);
+    e.RunFrame();
+    e.RunFrame();
+    EXPECT_EQ(Pool::CountPooled(Template("Boil")), 4);
+}
+
 TEST(PoolEngines, APoolOfAnotherEngineIsNeverUsed) {
     Engine first;
     Engine second;

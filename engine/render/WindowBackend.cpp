@@ -17,11 +17,19 @@ void PickSize(const WindowSettings& settings, int& width, int& height) {
     width = height * kLogicalWidth / kLogicalHeight;
 }
 
+// SDL keeps its D-Bus connection until SDL_Quit; when nothing else of SDL is
+// running, release it too so the process ends clean.
+void ReleaseVideo(bool initialised) {
+    if (initialised) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
 }  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& settings, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = fmt::format("cannot open a window: no display ({})", SDL_GetError());
+        ReleaseVideo(false);
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -31,7 +39,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& setti
                                       height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         error = fmt::format("cannot open a window: {}", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        ReleaseVideo(true);
         return nullptr;
     }
     Uint32 flags = SDL_RENDERER_ACCELERATED;
@@ -41,7 +49,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& setti
     if (!renderer) {
         error = fmt::format("cannot draw into the window: {}", SDL_GetError());
         window.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        ReleaseVideo(true);
         return nullptr;
     }
     SDL_RenderSetLogicalSize(renderer.get(), kLogicalWidth, kLogicalHeight);
@@ -55,7 +63,7 @@ WindowBackend::~WindowBackend() {
     executor_.reset();  // its textures belong to the renderer
     renderer_.reset();
     window_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ReleaseVideo(true);
 }
 
 void WindowBackend::Present(const DrawList& list, const ImageStore& images, Color background) {

@@ -28,8 +28,8 @@ private:
 };
 
 TEST(WindowBackend, WithNoDisplayItFailsWithOneLine) {
-    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
-    ScopedEnv display("DISPLAY", ":9876");
+    // A video driver that does not exist fails the way a machine without a display does.
+    ScopedEnv driver("SDL_VIDEODRIVER", "nodisplay");
     std::string error;
     auto window = WindowBackend::Create({}, error);
     EXPECT_EQ(window, nullptr);

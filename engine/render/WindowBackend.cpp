@@ -26,10 +26,24 @@ void ReleaseVideo(bool initialised) {
 
 }  // namespace
 
+bool WindowBackend::ShowsNothing(std::string_view driver, std::string_view requested) {
+    const bool invisible = driver == "offscreen" || driver == "dummy";
+    return invisible && requested.empty();
+}
+
 std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& settings, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = fmt::format("cannot open a window: no display ({})", SDL_GetError());
         ReleaseVideo(false);
+        return nullptr;
+    }
+    // With no display SDL falls back to its offscreen driver on its own; a window
+    // nobody sees is only wanted when asked for by name (tests, scripted runs).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (ShowsNothing(driver ? driver : "", requested ? requested : "")) {
+        error = "cannot open a window: no display (SDL found only its offscreen video driver)";
+        ReleaseVideo(true);
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -21,6 +22,9 @@ public:
     // (no display, no renderer) that the caller prints.
     [[nodiscard]] static std::unique_ptr<WindowBackend> Create(const WindowSettings& settings, std::string& error);
     ~WindowBackend() override;
+    // True for SDL's invisible drivers when they were not asked for by name:
+    // SDL picks "offscreen" by itself on a machine without a display.
+    [[nodiscard]] static bool ShowsNothing(std::string_view driver, std::string_view requested);
 
     void Present(const DrawList& list, const ImageStore& images, Color background) override;
     [[nodiscard]] Letterbox GetLetterbox() const override;

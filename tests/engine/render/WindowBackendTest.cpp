@@ -37,6 +37,14 @@ TEST(WindowBackend, WithNoDisplayItFailsWithOneLine) {
     EXPECT_EQ(error.find('\n'), std::string::npos);
 }
 
+TEST(WindowBackend, AnInvisibleDriverCountsAsNoDisplayUnlessAskedFor) {
+    EXPECT_TRUE(WindowBackend::ShowsNothing("offscreen", ""));
+    EXPECT_TRUE(WindowBackend::ShowsNothing("dummy", ""));
+    EXPECT_FALSE(WindowBackend::ShowsNothing("offscreen", "offscreen"));
+    EXPECT_FALSE(WindowBackend::ShowsNothing("x11", ""));
+    EXPECT_FALSE(WindowBackend::ShowsNothing("wayland", ""));
+}
+
 TEST(WindowBackend, OpensOnTheDummyDriverAndLetterboxesItsWindow) {
     ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
     std::string error;

@@ -12,11 +12,23 @@ constexpr float kGravity = -9.81f;
 
 }  // namespace
 
+namespace {
+
+// Every particle system on `t`'s object and below it, without building a list:
+// handlers ask IsAlive every frame.
+template <class F>
+void WalkSystems(const Transform& t, F& f) {
+    for (const auto& c : t.GetGameObject().Components()) {
+        if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()); ps && !ps->IsDestroyPending()) f(*ps);
+    }
+    for (const Transform* child : t.Children()) WalkSystems(*child, f);
+}
+
+}  // namespace
+
 template <class F>
 void ParticleSystem::ForEachInChildren(F&& f) const {
-    std::vector<ParticleSystem*> systems;
-    GetGameObject().GetComponentsInChildren<ParticleSystem>(systems, true);
-    for (ParticleSystem* ps : systems) f(*ps);
+    WalkSystems(GetTransform(), f);
 }
 
 void ParticleSystem::Play(bool withChildren) {

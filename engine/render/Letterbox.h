@@ -18,7 +18,9 @@ struct Letterbox {
     // Points on the bars map outside 0..1080 x 0..2340.
     [[nodiscard]] Vec2 WindowToLogical(Vec2 window) const;
     [[nodiscard]] Vec2 LogicalToWindow(Vec2 logical) const;
-    // A point normalised to the window (SDL finger events: 0..1, top-left origin).
+    // A point given as fractions of the whole window (0..1, top-left origin). Not for
+    // SDL finger events under the window back end: SDL has already mapped those to
+    // fractions of the logical screen.
     [[nodiscard]] Vec2 NormalizedToLogical(Vec2 normalized, int windowWidth, int windowHeight) const;
 };
 

@@ -98,11 +98,17 @@ public:
     template <class T>
     [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
+        FindObjectsOfType(out, includeInactive);
+        return out;
+    }
+    // The same into a vector the caller keeps (cleared first), for per-frame use.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
         for (Component* c : live_) {
             if (!Findable(*c, includeInactive)) continue;
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         }
-        return out;
     }
     // An active object by name, or by path "Parent/Child".
     [[nodiscard]] GameObject* Find(std::string_view nameOrPath) const;

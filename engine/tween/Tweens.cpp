@@ -209,6 +209,21 @@ bool Tweens::Call(std::uint32_t slot, const std::function<void()>& callback) {
     return Alive(slot, generation);
 }
 
+// A sequence whose tweens have all lost their targets ends too: its callbacks
+// belong with those objects (a sequence of callbacks only lives on).
+bool Tweens::LostAllTargets(std::uint32_t seq) const {
+    const TweenRecord& s = records_[seq];
+    if (s.kind != TweenKind::Sequence) return false;
+    bool hasTweens = false;
+    for (const SequenceItem& item : s.items) {
+        if (item.child == kNoTweenSlot) continue;
+        hasTweens = true;
+        const TweenRecord& c = records_[item.child];
+        if (c.live && TargetAlive(c) && !LostAllTargets(item.child)) return false;
+    }
+    return hasTweens;
+}
+
 float Tweens::Eased(const TweenRecord& r, float fraction) const {
     return r.useCurve ? r.curve.Evaluate(fraction) : EaseValue(r.ease, fraction);
 }
@@ -441,7 +456,7 @@ void Tweens::Advance(double seconds) {
 void Tweens::AdvanceTop(std::uint32_t slot, double dt) {
     TweenRecord& r = records_[slot];
     if (r.paused || r.complete) return;
-    if (!TargetAlive(r)) {
+    if (!TargetAlive(r) || LostAllTargets(slot)) {
         KillRecord(slot);
         return;
     }

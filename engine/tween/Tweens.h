@@ -9,7 +9,8 @@
 //    when it is built; a relative end is start + offset at that moment.
 //  - Killing leaves values as they are and fires no callbacks (unless asked to
 //    complete). A tween whose target is destroyed ends silently, never touching it;
-//    an inactive target is still animated.
+//    an inactive target is still animated. A sequence ends with the targets of
+//    all its tweens (one of callbacks only lives on).
 //  - Single tweens default to out-quad easing, sequences to linear. A sequence's
 //    easing remaps its timeline, then each nested tween applies its own.
 //  - In a sequence a looped tween takes all its loops, an endless one a single
@@ -110,6 +111,7 @@ private:
     void RewindItems(std::uint32_t seq);
     void Rewind(std::uint32_t slot);
     bool TargetAlive(const TweenRecord& r) const;
+    bool LostAllTargets(std::uint32_t seq) const;
     bool Call(std::uint32_t slot, const std::function<void()>& callback);
     [[nodiscard]] bool Alive(std::uint32_t slot, std::uint32_t generation) const;
     [[nodiscard]] float Eased(const TweenRecord& r, float fraction) const;

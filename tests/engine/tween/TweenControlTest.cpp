@@ -142,6 +142,9 @@ TEST_F(TweenFixture, TweensOnInactiveTargetsRunAndDestroyedTargetsEndThemSilentl
     TweenHandle dying = tween::To(doomed, [] { return 0.0f; }, [&](float) { ++writesToDoomed; }, 1.0f, 1.0f)
                             .OnComplete(Note("complete"))
                             .OnUpdate([&] {});
+    TweenHandle seq = tween::NewSequence(e)
+                          .Append(tween::DoMoveX(doomed.GetTransform(), 1.0f, 0.5f))
+                          .AppendCallback(Note("sequence callback"));
     e.RunFrames(2);
     e.Destroy(doomed);
     e.RunFrame();  // destruction is carried out at the end of this frame
@@ -149,6 +152,7 @@ TEST_F(TweenFixture, TweensOnInactiveTargetsRunAndDestroyedTargetsEndThemSilentl
     e.RunFrames(60);
     EXPECT_EQ(writesToDoomed, writes);
     EXPECT_FALSE(dying.IsActive());
+    EXPECT_FALSE(seq.IsActive()) << "a sequence ends with the targets of its tweens";
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(hidden.GetTransform().GetPosition().x, 1.0f);
 }

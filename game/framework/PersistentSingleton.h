@@ -7,6 +7,8 @@
 template <class T>
 class PersistentSingleton : public Singleton<T> {
 protected:
+    PersistentSingleton() = default;
+
     // The object is kept across loads even when it is a duplicate: the
     // duplicate's destruction is already requested and goes ahead at the end of the frame.
     void Awake() override {

@@ -7,6 +7,8 @@
 template <class T>
 class Singleton : public StaticInstance<T> {
 protected:
+    Singleton() = default;
+
     // Destruction of a duplicate is only requested: the derived class's own
     // creation work after this call still runs, as it does for the first one.
     void Awake() override {

@@ -14,11 +14,14 @@ public:
     [[nodiscard]] static engine::Handle<T> Instance() { return instance_; }
 
 protected:
+    StaticInstance() = default;  // a base only: derive as `class X : public StaticInstance<X>`
+
     // Creation: this component becomes the instance; the last created wins.
     // Derived classes that override it call the base first.
     void Awake() override { instance_ = engine::Handle<T>(static_cast<T*>(this)); }
 
     // Quitting: the instance is cleared and this object goes away with the game.
+    // Derived classes that override it call the base too.
     void OnApplicationQuit() override {
         instance_.Reset();
         GetEngine().Destroy(&GetGameObject());

@@ -47,3 +47,25 @@ TEST_F(TweenFixture, AKilledTweenReleasesItsWaiterAndADoneOneDoesNotWait) {
     host.StartRoutine(WaitFor(&log, &e, kept));
     EXPECT_EQ(log.back(), "resumed@34") << "already complete: no wait at all";
 }
+
+namespace {
+
+// Starts a 0.1 s move in its per-frame hook of frame 2 and waits for it in a routine.
+struct Mover : Component {
+    std::vector<std::string>* out = nullptr;
+    void Update() override {
+        if (GetEngine().GetTime().frameCount != 2) return;
+        TweenHandle move = tween::DoMoveX(GetTransform(), 1.0f, 0.1f).OnComplete([this] {
+            out->push_back("complete@" + std::to_string(GetEngine().GetTime().frameCount));
+        });
+        StartRoutine(WaitFor(out, &GetEngine(), move));
+    }
+};
+
+}  // namespace
+
+TEST_F(TweenFixture, ATweenBuiltInAFrameHookCountsThatFrame) {
+    object.AddComponent<Mover>().out = &log;
+    e.RunFrames(10);
+    EXPECT_EQ(log, (std::vector<std::string>{"complete@7", "resumed@8"}));
+}

@@ -37,7 +37,9 @@ public:
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
 
-    // The engine's tween subsystem, added on first use.
+    // The engine's tween subsystem, added on first use. Programs add it when they
+    // build the engine (before particles, so tweens run first in step 6); adding it
+    // lazily from inside another subsystem's step would grow the list being walked.
     [[nodiscard]] static Tweens& Of(Engine& engine);
 
     // Pre-allocates room for this many tweens and sequences.

@@ -28,6 +28,17 @@ void ExtensionMethods::ResetTransformation(Transform& original) {
     original.SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 
+void ExtensionMethods::ChangeRectTransformSizeDelta(engine::RectTransform& original, Axis sizeDeltaX, Axis sizeDeltaY) {
+    const engine::Vec2 current = original.GetSizeDelta();
+    original.SetSizeDelta({sizeDeltaX.value_or(current.x), sizeDeltaY.value_or(current.y)});
+}
+
+void ExtensionMethods::ChangeRectTransformAnchoredPosition(engine::RectTransform& original, Axis anchoredPosX,
+                                                           Axis anchoredPosY) {
+    const engine::Vec2 current = original.GetAnchoredPosition();
+    original.SetAnchoredPosition({anchoredPosX.value_or(current.x), anchoredPosY.value_or(current.y)});
+}
+
 void ExtensionMethods::SpawnAndSetParent(Transform& /*original*/, Transform& parent, const engine::GameObject& go,
                                          Vec3 pos, Quat rotation) {
     parent.GetEngine().Instantiate(go, pos, rotation, &parent);

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <numeric>
@@ -47,6 +48,15 @@ public:
                                   engine::Vec3 pos, engine::Quat rotation);
     // Requests destruction of every child, last child first.
     static void DestroyChildren(engine::Transform& transform);
+
+    // ---- UI rectangles ----
+
+    // Size delta becomes (given x or kept, given y or kept).
+    static void ChangeRectTransformSizeDelta(engine::RectTransform& original, Axis sizeDeltaX = std::nullopt,
+                                             Axis sizeDeltaY = std::nullopt);
+    // Anchored position becomes (given x or kept, given y or kept).
+    static void ChangeRectTransformAnchoredPosition(engine::RectTransform& original, Axis anchoredPosX = std::nullopt,
+                                                    Axis anchoredPosY = std::nullopt);
 
     // ---- lists ----
 

@@ -90,6 +90,22 @@ TEST(ExtensionMethods, ResetTransformationClearsWorldPlacementAndLocalScale) {
     EXPECT_EQ(t.GetLocalScale(), (Vec3{1, 1, 1}));
 }
 
+TEST(ExtensionMethods, RectangleHelpersKeepTheAbsentAxis) {
+    Engine e;
+    GameObject& o = e.CreateObject("Row", std::make_unique<engine::RectTransform>(), nullptr);
+    auto& rect = static_cast<engine::RectTransform&>(o.GetTransform());
+    rect.SetSizeDelta({100, 50});
+    ExtensionMethods::ChangeRectTransformSizeDelta(rect, 200.0f);
+    EXPECT_EQ(rect.GetSizeDelta(), (engine::Vec2{200, 50}));
+    ExtensionMethods::ChangeRectTransformSizeDelta(rect, std::nullopt, 10.0f);
+    EXPECT_EQ(rect.GetSizeDelta(), (engine::Vec2{200, 10}));
+    rect.SetAnchoredPosition({3, 4});
+    ExtensionMethods::ChangeRectTransformAnchoredPosition(rect, std::nullopt, -8.0f);
+    EXPECT_EQ(rect.GetAnchoredPosition(), (engine::Vec2{3, -8}));
+    ExtensionMethods::ChangeRectTransformAnchoredPosition(rect);
+    EXPECT_EQ(rect.GetAnchoredPosition(), (engine::Vec2{3, -8}));
+}
+
 TEST(ExtensionMethods, SpawnAndSetParentPlacesTheCopyInWorldSpaceUnderTheParent) {
     Engine e;
     GameObject& original = e.CreateObject("Original");

@@ -63,6 +63,7 @@ protected:
             const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == key; });
             if (field == fields.end()) Fail(objectPath, label, UnknownField(fields));
             if (field->required && value.is_null()) Fail(objectPath, label, "required field is null");
+            atOwner_ = &target;
             AtField(objectPath, label, [&] { field->read(target, value, *this); });
         }
         if (!checkRequired) return;
@@ -76,6 +77,7 @@ protected:
     // Where the field being read is, for references resolved later.
     std::string atObject_;
     std::string atField_;
+    const void* atOwner_ = nullptr;  // the component or asset that field belongs to
 
 private:
     [[noreturn]] void FailNested(std::string_view objectPath, std::string_view field, std::string_view message) const;

@@ -215,13 +215,26 @@ void ObjectTreeReader::ApplyOverrides(GameObject& root, const json& overrides, c
                 if (!enabled->is_boolean()) Fail(objectPath, type->name + ".enabled", "expected true or false");
                 component->SetEnabled(enabled->get<bool>());
             }
+            DropPending(*component, type->name, fields);
             ReadFields(*component, type->fields, type->name, fields, objectPath, false, {"enabled"});
         }
     }
 }
 
 void ObjectTreeReader::ReferObject(std::string path, std::function<void(GameObject&)> assign) {
-    pending_.push_back({std::move(path), std::move(assign), atObject_, atField_});
+    pending_.push_back({std::move(path), std::move(assign), atObject_, atField_, atOwner_});
+}
+
+void ObjectTreeReader::DropPending(const Component& component, std::string_view typeName, const json& fields) {
+    // An override that sets a field again (one the file's own "components" gave)
+    // replaces its value: references read into the old value would be resolved
+    // into storage that is gone.
+    std::erase_if(pending_, [&](const Pending& p) {
+        if (p.owner != &component) return false;
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            if (p.field == fmt::format("{}.{}", typeName, it.key())) return true;
+        return false;
+    });
 }
 
 GameObject& ObjectTreeReader::Template(std::string_view name) {

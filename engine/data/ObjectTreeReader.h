@@ -41,6 +41,7 @@ private:
         std::function<void(GameObject&)> assign;
         std::string objectPath;
         std::string field;
+        const void* owner = nullptr;
     };
     struct Prepared {
         const ComponentType* type = nullptr;
@@ -61,6 +62,7 @@ private:
     void AttachComponents(GameObject& object, std::vector<Prepared>& prepared, const std::string& path);
     void ApplyOverrides(GameObject& root, const nlohmann::json& overrides, const std::string& path,
                         std::string_view templateName);
+    void DropPending(const Component& component, std::string_view typeName, const nlohmann::json& fields);
     void ResolveReferences();
     [[nodiscard]] GameObject* FindPath(std::string_view path) const;
 

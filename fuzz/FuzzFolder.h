@@ -1,0 +1,36 @@
+#pragma once
+// A private copy of fuzz/assets for one fuzzing process, and writing an input
+// into it as one of its files.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace fuzzing {
+
+// fuzz/assets copied to a folder of this process, once.
+inline const std::filesystem::path& AssetsCopy() {
+    static const std::filesystem::path dir = [] {
+        namespace fs = std::filesystem;
+        const fs::path d = fs::temp_directory_path() / ("brimful-fuzz-assets-" + std::to_string(::getpid()));
+        fs::remove_all(d);
+        fs::copy(BRIMFUL_FUZZ_ASSETS_DIR, d, fs::copy_options::recursive);
+        fs::create_directories(d / "scenes");
+        return d;
+    }();
+    return dir;
+}
+
+inline void WriteInput(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// A rejected file must say why in one line.
+inline bool OneLine(const char* what) { return std::string(what).find('\n') == std::string::npos; }
+
+}  // namespace fuzzing

@@ -261,7 +261,7 @@ void Engine::Destroy(Object& target) {
         // Colliders and the like leave their worlds at once.
         for (const GameObject* o : subtree)
             for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->OnDestroyRequested();
-        destroyObjects_.emplace_back(object);
+        for (const GameObject* o : subtree) destroyObjects_.emplace_back(const_cast<GameObject*>(o));
         return;
     }
     auto* component = dynamic_cast<Component*>(&target);
@@ -364,16 +364,20 @@ void Engine::ForgetComponents(const std::vector<Component*>& dying) {
 void Engine::SweepDestroyed() {
     // OnDestroy may destroy more; carry on until nothing is waiting.
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
-        std::vector<GameObject*> roots;
+        // Every object marked at Destroy time is queued, so one moved out of its
+        // dying subtree before the sweep still goes; the topmost queued ones are roots.
+        std::unordered_set<const GameObject*> queued;
         for (const auto& h : destroyObjects_)
-            if (GameObject* o = h.Get()) {
-                // Skip objects inside another dying subtree; that root takes them.
-                bool covered = false;
-                for (Transform* t = o->GetTransform().GetParent(); t && !covered; t = t->GetParent())
-                    for (const auto& other : destroyObjects_)
-                        if (other.Get() == &t->GetGameObject()) covered = true;
-                if (!covered) roots.push_back(o);
-            }
+            if (GameObject* o = h.Get()) queued.insert(o);
+        std::vector<GameObject*> roots;
+        for (const auto& h : destroyObjects_) {
+            GameObject* o = h.Get();
+            if (!o) continue;
+            bool covered = false;
+            for (Transform* t = o->GetTransform().GetParent(); t && !covered; t = t->GetParent())
+                covered = queued.count(&t->GetGameObject()) > 0;
+            if (!covered) roots.push_back(o);
+        }
         std::vector<Component*> components;
         for (const auto& h : destroyComponents_)
             if (Component* c = h.Get(); c && !c->GetGameObject().destroyPending_) components.push_back(c);

@@ -85,6 +85,19 @@ TEST(Destruction, DestroyingAParentTakesItsChildrenAndOnDestroyMayDestroyMore) {
     EXPECT_EQ(Only(j, "OnDestroy"), (Journal{"p.OnDestroy", "c.OnDestroy", "o.OnDestroy"}));
 }
 
+TEST(Destruction, ChildMovedOutOfADyingParentStillGoes) {
+    Engine e;
+    GameObject& parent = e.CreateObject("P");
+    GameObject& child = e.CreateObject("C", &parent.GetTransform());
+    GameObject& elsewhere = e.CreateObject("Elsewhere");
+    Handle<GameObject> c(&child);
+    e.Destroy(parent);
+    child.GetTransform().SetParent(&elsewhere.GetTransform());
+    e.RunFrame();
+    EXPECT_FALSE(c) << "destruction was requested for the whole subtree";
+    EXPECT_EQ(elsewhere.GetTransform().ChildCount(), 0);
+}
+
 TEST(Destruction, ComponentAloneCanBeDestroyed) {
     Journal j;  // outlives the engine, whose teardown still writes to it
     Engine e;

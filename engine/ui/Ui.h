@@ -1,0 +1,125 @@
+#pragma once
+// The UI of one engine. Add it after Input (its pointer events are read in
+// step 1, after the touches) and, when there is one, after the Renderer:
+//
+//   engine.AddSubsystem<engine::Input>();
+//   engine.AddSubsystem<engine::Renderer>(backend);
+//   engine.AddSubsystem<engine::Ui>(engine);
+//
+// Step 1: pointer events and clicks, then typed text to the focused field.
+// Step 7, before drawing: scroll views move (inertia) and report moved
+// content, then layout groups and size fitters run. After step 8 the canvases
+// draw over the world in the renderer's overlay.
+
+#include "engine/core/Handle.h"
+#include "engine/core/Subsystem.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/PointerDispatcher.h"
+#include "engine/ui/UiActions.h"
+#include "engine/ui/UiPaintContext.h"
+
+#include <SDL_events.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class InputField;
+class Renderer;
+class ScrollRect;
+class TextCache;
+class UiTextures;
+
+class Ui final : public Subsystem {
+public:
+    explicit Ui(Engine& engine);
+    ~Ui() override;
+    Ui(const Ui&) = delete;
+    Ui& operator=(const Ui&) = delete;
+
+    // The engine's UI, or nullptr when it has none.
+    [[nodiscard]] static Ui* Find(const Engine& engine);
+    // The engine's UI; a missing one is a set-up bug and throws logic_error.
+    [[nodiscard]] static Ui& Of(const Engine& engine);
+
+    // Methods scenes may name as click actions.
+    [[nodiscard]] UiActions& Actions() { return actions_; }
+    [[nodiscard]] const UiActions& Actions() const { return actions_; }
+
+    // ---- pointer ----
+    // The topmost raycast target under a screen point, or nullptr.
+    [[nodiscard]] Graphic* Raycast(Vec2 screenPoint);
+
+    // ---- text input ----
+    [[nodiscard]] InputField* GetFocused() const;
+    [[nodiscard]] bool IsTextInputActive() const { return textInput_; }
+    // Typing for the focused field, applied in the next input step.
+    void QueueText(std::string_view utf8);
+    void QueueBackspace() { QueueKey(Key::Backspace); }
+    void QueueSubmit() { QueueKey(Key::Submit); }
+    // Text, backspace, return and paste from the window's events; false for other events.
+    bool HandleSdlEvent(const SDL_Event& event);
+    // Called by the fields themselves.
+    void Focus(InputField& field);
+    void ReleaseFocus(InputField& field);
+
+    // ---- layout and drawing ----
+    // Runs the layout pass over every canvas now.
+    void ForceRebuildLayout();
+    // Draws every canvas into `list` (the renderer's overlay calls it).
+    void Paint(DrawList& list);
+    [[nodiscard]] TextCache* GetTextCache() const;
+    [[nodiscard]] UiTextures* GetTextures() const { return textures_.get(); }
+
+    // ---- registration, by the components ----
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+    void AddScrollRect(ScrollRect& scroll);
+    void RemoveScrollRect(ScrollRect& scroll);
+
+    void OnInput(Engine& engine) override;
+    void OnRender(Engine& engine) override;
+    void OnSceneLoaded(Engine& engine, Scene& scene) override;
+
+private:
+    enum class Key { Text, Backspace, Submit };
+    struct Typed {
+        Key key;
+        std::string text;
+    };
+    struct PaintItem {
+        Graphic* graphic = nullptr;     // valid for one pass
+        InputField* caretOf = nullptr;  // or the caret of this field
+        bool clipped = false;
+        ScreenRect clip{};
+    };
+
+    void QueueKey(Key key) { typed_.push_back({key, {}}); }
+    void HookRenderer();
+    void ScanOnce();
+    void CollectItems();
+    void CollectFrom(Transform& t, bool clipped, ScreenRect clip);
+    void DeliverTyping();
+    void SetTextInput(bool on);
+
+    Engine& engine_;
+    UiActions actions_;
+    PointerDispatcher pointers_;
+    Renderer* renderer_ = nullptr;  // a sibling subsystem, which lives as long as this one
+    std::unique_ptr<UiTextures> textures_;
+    bool scanned_ = false;
+    std::vector<Handle<Canvas>> canvases_;
+    std::vector<Canvas*> sortedCanvases_;  // scratch, one pass
+    std::vector<Handle<ScrollRect>> scrollRects_;
+    std::vector<PaintItem> items_;         // scratch, rebuilt for each pass
+    Handle<InputField> focused_;
+    bool textInput_ = false;
+    std::vector<Typed> typed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// A UI element's action list (a button's onClick): the actions set in the
+// scene, then the listeners added at run time, called in that order. Copying
+// an element copies its scene actions only, as the editor data.
+//
+//   button.onClick.RemoveAllListeners();   // run-time listeners; scene actions stay
+//   button.onClick.AddListener(this, &UIRestartButtonController::Restart);
+//   button.onClick.AddListener([h] { h->Restart(); });
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/PersistentCall.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+class UiEvent {
+public:
+    UiEvent() = default;
+    UiEvent(const UiEvent& other) : persistentCalls(other.persistentCalls) {}
+    UiEvent& operator=(const UiEvent& other) {
+        persistentCalls = other.persistentCalls;
+        return *this;
+    }
+
+    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    // A member of a scene component: skipped once the receiver is destroyed.
+    template <class R>
+        requires std::is_base_of_v<Object, R>
+    void AddListener(R* receiver, void (R::*method)()) {
+        Handle<R> h(receiver);
+        listeners_.push_back([h, method] {
+            if (R* r = h.Get()) (r->*method)();
+        });
+    }
+    // Removes the listeners added at run time; the scene's actions stay.
+    void RemoveAllListeners() { listeners_.clear(); }
+    [[nodiscard]] int GetListenerCount() const { return static_cast<int>(listeners_.size()); }
+
+    // The scene actions (through the engine's UI actions), then the listeners as they stood.
+    void Invoke(Engine& engine) const;
+
+    std::vector<PersistentCall> persistentCalls;  // editor data
+
+private:
+    std::vector<std::function<void()>> listeners_;
+};
+
+template <>
+struct FieldCodec<UiEvent> {
+    static constexpr bool kHasReferences = true;
+    static void Read(const nlohmann::json& j, UiEvent& v, LoadContext& ctx) {
+        FieldCodec<std::vector<PersistentCall>>::Read(j, v.persistentCalls, ctx);
+    }
+    static void Remap(UiEvent& v, const RemapTable& t) { FieldCodec<std::vector<PersistentCall>>::Remap(v.persistentCalls, t); }
+};
+
+}  // namespace engine

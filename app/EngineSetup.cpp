@@ -5,6 +5,7 @@
 #include "engine/input/ScriptedTouchSource.h"
 #include "engine/input/SdlTouchSource.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Physics2DTypes.h"
 #include "engine/render/Camera.h"
@@ -37,6 +38,18 @@ engine::Input::PressQuery PressThroughCamera(engine::Engine& engine) {
     };
 }
 
+// The layers a finger's query looks at. An edge collider has no width, so a query
+// never hits it: on one of these layers it is almost surely a mistake.
+void WarnOfEdgesOnQueryLayers(engine::data::DataLoader& loader) {
+    loader.AddObjectCheck([&loader](const engine::GameObject& object, const engine::data::CheckWarn& warn) {
+        if (!object.GetComponent<engine::EdgeCollider2D>()) return;
+        const std::string& layer = loader.Layers().LayerName(object.GetLayer());
+        if (layer == "Draggable" || layer == "Draw Layer" || layer == "Block Raycast") {
+            warn("layer", "an EdgeCollider2D on the query layer \"" + layer + "\" is never hit by a finger");
+        }
+    });
+}
+
 // Mouse points arrive in logical pixels (the window renderer has a logical size);
 // finger points are fractions of the whole window and go through its letterbox.
 void UseWindowInput(engine::Engine& engine, engine::Input& input, const engine::WindowBackend& window) {
@@ -65,6 +78,7 @@ std::unique_ptr<engine::Engine> CreateBareEngine(const engine::EngineConfig& con
     engine->AddSubsystem<engine::Tweens>(*engine);
     if (window) UseWindowInput(*engine, input, *window);
     engine->AddSubsystem<engine::Renderer>(std::move(window));
+    WarnOfEdgesOnQueryLayers(engine->AddSubsystem<engine::data::DataLoader>(*engine, config.assetsFolder));
     return engine;
 }
 

@@ -17,12 +17,13 @@ bool ReachedLimit(const HeadlessStop& stop, std::int64_t frames) {
 
 RunSummary RunHeadless(engine::Engine& engine, const HeadlessStop& stop) {
     SettleWatch watch;
+    LevelProbe probe;
     std::int64_t frames = 0;
     while (!ReachedLimit(stop, frames) && !engine.QuitRequested()) {
         engine.RunFrame();
         ++frames;
         if (!stop.untilSettled) continue;
-        watch.Observe(engine.GetTime().deltaTime, BallsAtRest(engine) && !TimelinePlaying(engine));
+        watch.Observe(engine.GetTime().deltaTime, probe.BallsAtRest(engine) && !TimelinePlaying(engine));
         if (watch.Settled()) break;
     }
     return Summarize(engine, frames);
@@ -32,7 +33,7 @@ RunSummary Summarize(engine::Engine& engine, std::int64_t frames) {
     RunSummary summary;
     summary.scene = engine.GetActiveScene().GetName();
     summary.frames = frames;
-    ReadLevelOutcome(engine, summary);
+    LevelProbe().ReadOutcome(engine, summary);
     return summary;
 }
 

@@ -1,12 +1,13 @@
 #include "app/LevelProbe.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics2d/Rigidbody2D.h"
 
 namespace app {
 
 // The gameplay components (cups, star manager, stability tracker, restart button)
 // report here as they are written; until then a run reports no balls.
-void ReadLevelOutcome(engine::Engine& engine, RunSummary& summary) {
+void LevelProbe::ReadOutcome(engine::Engine& engine, RunSummary& summary) const {
     (void)engine;
     summary.collected = 0;
     summary.total = 0;
@@ -14,8 +15,15 @@ void ReadLevelOutcome(engine::Engine& engine, RunSummary& summary) {
     summary.restartRolled = false;
 }
 
-bool BallsAtRest(engine::Engine& engine) {
-    (void)engine;
+// Until the game's balls exist, every falling body stands for one: collected and
+// gone bodies are no longer found, and a sleeping body is at rest.
+bool LevelProbe::BallsAtRest(engine::Engine& engine) {
+    engine.FindObjectsOfType(bodies_);
+    for (const engine::Rigidbody2D* body : bodies_) {
+        if (body->GetBodyType() != engine::RigidbodyType2D::Dynamic || body->IsSleeping()) continue;
+        const engine::Vec2 v = body->GetVelocity();
+        if (v.x * v.x + v.y * v.y >= kRestSpeed * kRestSpeed) return false;
+    }
     return true;
 }
 

@@ -1,20 +1,33 @@
 #pragma once
 // The one place where the command line reads the game's state: the numbers of the
 // run summary and whether the balls have come to rest. The game's components own
-// these facts; this reads them once a frame at most and changes nothing.
+// these facts; the probe reads them at most once a frame and changes nothing.
 
 #include "app/RunSummary.h"
 
-namespace engine { class Engine; }
+#include <vector>
+
+namespace engine {
+class Engine;
+class Rigidbody2D;
+}  // namespace engine
 
 namespace app {
 
-// Fills collected, total, stars and restartRolled from the level being played;
-// leaves them at zero when the active scene is not a level.
-void ReadLevelOutcome(engine::Engine& engine, RunSummary& summary);
+class LevelProbe {
+public:
+    static constexpr float kRestSpeed = 0.05f;  // units per second
 
-// True when every ball is collected, gone or slower than 0.05 units/s (and so in a
-// scene without balls).
-[[nodiscard]] bool BallsAtRest(engine::Engine& engine);
+    // Fills collected, total, stars and restartRolled from the level being played;
+    // leaves them at zero when the active scene is not a level.
+    void ReadOutcome(engine::Engine& engine, RunSummary& summary) const;
+
+    // True when every ball is collected, gone or slower than kRestSpeed (and so in
+    // a scene without balls).
+    [[nodiscard]] bool BallsAtRest(engine::Engine& engine);
+
+private:
+    std::vector<engine::Rigidbody2D*> bodies_;  // reused every frame
+};
 
 }  // namespace app

@@ -44,7 +44,9 @@ int LoadBuildScene(engine::Engine& engine, int index, std::ostream& err) {
     }
     if (index >= 2) engine.GetPrefs().SetInt(kScenePreference, index);
     auto* loader = engine.GetSubsystem<engine::data::DataLoader>();
-    if (!loader) {
+    const bool fromFiles = loader && loader->GetBuildList().hasBuildFile &&
+                           static_cast<int>(loader->GetBuildList().scenes.size()) == engine.SceneCount();
+    if (!fromFiles) {
         engine.LoadSceneNow(index);  // a build made in code
         return 0;
     }

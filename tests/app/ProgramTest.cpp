@@ -141,6 +141,14 @@ TEST(ProgramTest, SceneCheckReportsTheBrokenSceneByFile) {
     EXPECT_NE(broken.err.find("scenes/broken.json: \"Cup\""), std::string::npos) << broken.err;
 }
 
+TEST(ProgramTest, SceneCheckWarnsOfAnEdgeOnAQueryLayer) {
+    TempFolder dir;
+    const Result r = RunProgram(dir, "--check-scenes", Assets("edges"));
+    EXPECT_EQ(r.status, 0) << r.err;  // a warning, not an error
+    EXPECT_EQ(r.err, "warning: edges/scenes/logo.json: \"Surface\" field \"layer\": an EdgeCollider2D on the query "
+                     "layer \"Draw Layer\" is never hit by a finger\n");
+}
+
 TEST(ProgramTest, SaveToolRoundTripsWithTheEnvironmentsPassphrase) {
     TempFolder dir;
     WriteText(dir / "plain.txt", "nickname YOU");

@@ -8,6 +8,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/TouchTimeline.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +132,34 @@ TEST_F(SoakTest, NothingToSoakIsAFailure) {
 TEST(SolutionFileTest, IsNamedByTheBuildIndex) {
     EXPECT_EQ(app::SolutionFile("assets", 3), std::filesystem::path("assets/solutions/003.json"));
     EXPECT_EQ(app::SolutionFile("assets", 120), std::filesystem::path("assets/solutions/120.json"));
+}
+
+}  // namespace
+
+namespace {
+
+// A ball dropped onto a floor: it bounces, rolls to a stop and the run ends a
+// second later, long before the two-minute limit.
+TEST(SettleTest, RunEndsOnceTheBallRestsOnTheFloor) {
+    auto engine = app::CreateBareEngine({});
+    engine->SetBuildList({{"drop", [&engine](engine::Scene& scene) {
+                               auto& floor = engine->CreateObjectIn(scene, "Floor", nullptr);
+                               floor.AddComponent<engine::BoxCollider2D>().SetSize({10.0f, 1.0f});
+                               auto& ball = engine->CreateObjectIn(scene, "Ball", nullptr);
+                               ball.GetTransform().SetPosition({0.0f, 3.0f, 0.0f});
+                               ball.AddComponent<engine::Rigidbody2D>();
+                               ball.AddComponent<engine::CircleCollider2D>().SetRadius(0.2f);
+                           }}});
+    app::Options options;
+    options.headless = true;
+    options.untilSettled = true;
+    std::ostringstream out, err;
+    ASSERT_EQ(app::RunOn(*engine, options, out, err), 0) << err.str();
+    const auto at = out.str().find("\"frames\":");
+    ASSERT_NE(at, std::string::npos);
+    const long frames = std::stol(out.str().substr(at + 9));
+    EXPECT_GT(frames, 90);    // it falls for most of a second, then rests for one
+    EXPECT_LT(frames, 1200);  // and does not run to the limit
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiTypes.h"
 #include "game/save/SaveTypes.h"
 #include "game/utils/UtilsTypes.h"
 
@@ -21,6 +23,7 @@ namespace {
 void RegisterTypes(engine::TypeRegistry& types) {
     engine::RegisterPhysics2DTypes(types);
     engine::RegisterRenderTypes(types);
+    engine::RegisterUiTypes(types);
     VornGames::SaveSystem::RegisterSaveTypes(types);
     VornGames::RegisterUtilsTypes(types);
 }
@@ -59,15 +62,18 @@ void UseWindowInput(engine::Engine& engine, engine::Input& input, const engine::
         SDL_GetWindowSize(window.GetWindow(), &width, &height);
         return window.GetLetterbox().NormalizedToLogical(fraction, width, height);
     };
+    // Typing goes to the focused input field; closing the window quits.
     input.UseSource<engine::SdlTouchSource>(std::move(mapping), [&engine](const SDL_Event& event) {
+        if (engine::Ui* ui = engine::Ui::Find(engine); ui && ui->HandleSdlEvent(event)) return;
         if (event.type == SDL_QUIT) engine.Quit();
     });
 }
 
 }  // namespace
 
-// Subsystems run in the order added: input (step 1), physics (step 3), tweens
-// before the particles the renderer simulates (step 6), drawing (step 7).
+// Subsystems run in the order added: input before the UI's pointer events (step 1),
+// physics (step 3), tweens before the particles the renderer simulates (step 6),
+// drawing, and the UI after the renderer it draws over.
 std::unique_ptr<engine::Engine> CreateBareEngine(const engine::EngineConfig& config,
                                                  std::unique_ptr<engine::WindowBackend> window) {
     auto engine = std::make_unique<engine::Engine>(config);
@@ -78,6 +84,7 @@ std::unique_ptr<engine::Engine> CreateBareEngine(const engine::EngineConfig& con
     engine->AddSubsystem<engine::Tweens>(*engine);
     if (window) UseWindowInput(*engine, input, *window);
     engine->AddSubsystem<engine::Renderer>(std::move(window));
+    engine->AddSubsystem<engine::Ui>(*engine);
     WarnOfEdgesOnQueryLayers(engine->AddSubsystem<engine::data::DataLoader>(*engine, config.assetsFolder));
     return engine;
 }

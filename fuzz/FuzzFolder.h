@@ -3,6 +3,8 @@
 // into it as one of its files.
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +32,11 @@ inline void WriteInput(const std::filesystem::path& file, const std::uint8_t* da
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-// A rejected file must say why in one line.
-inline bool OneLine(const char* what) { return std::string(what).find('\n') == std::string::npos; }
+// A rejected file must say why in one line. With BRIMFUL_FUZZ_SAY set the line
+// is printed, to see why a seed is refused.
+inline bool OneLine(const char* what) {
+    if (std::getenv("BRIMFUL_FUZZ_SAY")) std::fprintf(stderr, "rejected: %s\n", what);
+    return std::string(what).find('\n') == std::string::npos;
+}
 
 }  // namespace fuzzing

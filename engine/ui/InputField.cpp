@@ -60,6 +60,16 @@ void InputField::UpdateLabel() {
 
 void InputField::Start() { UpdateLabel(); }
 
+void InputField::SetTextComponent(Handle<UiText> label) {
+    textComponent = label;
+    UpdateLabel();
+}
+
+void InputField::SetPlaceholder(Handle<Graphic> hint) {
+    placeholder = hint;
+    UpdateLabel();
+}
+
 void InputField::ActivateInputField() {
     if (focused_ || !interactable || !IsActiveAndEnabled()) return;
     focused_ = true;

@@ -43,6 +43,10 @@ public:
     [[nodiscard]] bool IsInteractable() const { return interactable; }
     void SetInteractable(bool on) { interactable = on; }
 
+    [[nodiscard]] Handle<UiText> GetTextComponent() const { return textComponent; }
+    void SetTextComponent(Handle<UiText> label);
+    void SetPlaceholder(Handle<Graphic> hint);
+
     [[nodiscard]] bool IsFocused() const { return focused_; }
     void ActivateInputField();
     // Ends the edit: raises onEndEdit and gives up focus and text input.

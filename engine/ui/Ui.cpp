@@ -149,8 +149,9 @@ void Ui::ForceRebuildLayout() {
 void Ui::OnInput(Engine& engine) {
     HookRenderer();
     ScanOnce();
-    if (Input* input = engine.GetSubsystem<Input>()) pointers_.Dispatch(*this, input->Touches());
+    // Typing first: what was typed before a tap belongs to the field focused before it.
     DeliverTyping();
+    if (Input* input = engine.GetSubsystem<Input>()) pointers_.Dispatch(*this, input->Touches());
 }
 
 void Ui::OnRender(Engine& engine) {

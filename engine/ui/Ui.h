@@ -6,7 +6,7 @@
 //   engine.AddSubsystem<engine::Renderer>(backend);
 //   engine.AddSubsystem<engine::Ui>(engine);
 //
-// Step 1: pointer events and clicks, then typed text to the focused field.
+// Step 1: typed text to the focused field, then pointer events and clicks.
 // Step 7, before drawing: scroll views move (inertia) and report moved
 // content, then layout groups and size fitters run. After step 8 the canvases
 // draw over the world in the renderer's overlay.

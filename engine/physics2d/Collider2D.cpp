@@ -54,6 +54,12 @@ void Collider2D::LeaveWorld() {
     physics->WakeBodiesIn(lastBounds_);
 }
 
+Collider2D* Collider2D::FromUserData(std::uintptr_t packed, std::uint32_t epoch) {
+    // Only colliders put their id on a fixture, and an id names one object for
+    // its whole life, so whatever lives at that id is this collider.
+    return static_cast<Collider2D*>(ObjectRegistry::Resolve(physics2d::UnpackId(packed, epoch)));
+}
+
 Rigidbody2D* Collider2D::FindRigidbody() const { return GetGameObject().GetComponentInParent<Rigidbody2D>(); }
 
 Rigidbody2D* Collider2D::GetAttachedRigidbody() const { return attachedBody_.Get(); }

@@ -43,12 +43,15 @@ public:
     [[nodiscard]] Bounds2D GetBounds() const { return ComputeBounds(); }
     // The body this collider moves with; nullptr for a plain static collider or out of the world.
     [[nodiscard]] Rigidbody2D* GetAttachedRigidbody() const;
+    [[nodiscard]] Handle<Rigidbody2D> GetAttachedRigidbodyHandle() const { return attachedBody_; }
     // Enabled on an active object and not being destroyed.
     [[nodiscard]] bool IsInWorld() const { return inWorld_; }
     // Whether the shape covers `worldPoint`; edges never do.
     [[nodiscard]] bool OverlapPoint(Vec2 worldPoint) const;
     // Box2D fixtures this collider has now (an edge has one per segment).
     [[nodiscard]] int GetShapeCount() const { return static_cast<int>(fixtures_.size()); }
+    // The collider whose id a fixture carries, or nullptr once it is gone.
+    [[nodiscard]] static Collider2D* FromUserData(std::uintptr_t packed, std::uint32_t epoch);
     // Order in which colliders first entered the world; ties in queries go to the smaller.
     [[nodiscard]] std::uint64_t GetCreationOrder() const { return order_; }
 

@@ -57,7 +57,7 @@ void ContactTracker::Gather(b2World& world) {
 
 void ContactTracker::Scan(b2World& world) {
     scan_.clear();
-    std::uint32_t order = 0;
+    keys_.clear();
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
         b2Fixture* fa = c->GetFixtureA();
@@ -66,9 +66,6 @@ void ContactTracker::Scan(b2World& world) {
         p.a = fa->GetUserData().pointer;
         p.b = fb->GetUserData().pointer;
         if (p.a == 0 || p.b == 0 || p.a == p.b) continue;
-        p.lo = std::min(p.a, p.b);
-        p.hi = std::max(p.a, p.b);
-        p.order = order++;
         p.trigger = fa->IsSensor() || fb->IsSensor();
         p.velocityA = ToVec2(fa->GetBody()->GetLinearVelocity());
         p.velocityB = ToVec2(fb->GetBody()->GetLinearVelocity());
@@ -80,118 +77,123 @@ void ContactTracker::Scan(b2World& world) {
             for (int i = 0; i < count; ++i) p.points[static_cast<std::size_t>(i)] = ToVec2(wm.points[i]);
             p.pointCount = count;
         }
+        keys_.push_back({std::min(p.a, p.b), std::max(p.a, p.b), p.a, p.b, static_cast<std::uint32_t>(scan_.size()), p.trigger});
         scan_.push_back(p);
     }
 }
 
 void ContactTracker::MergeScan() {
-    // One entry per collider pair: the first fixture contact in list order
-    // speaks for the pair; the others add their points.
-    std::sort(scan_.begin(), scan_.end(), [](const Pair& x, const Pair& y) {
+    // One collider pair per key: its first fixture contact in list order
+    // speaks for it; the others add their points and are skipped.
+    std::sort(keys_.begin(), keys_.end(), [](const Touch& x, const Touch& y) {
         return x.SameKey(y) ? x.order < y.order : x.KeyLess(y);
     });
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < scan_.size(); ++i) {
-        if (out > 0 && scan_[out - 1].SameKey(scan_[i])) {
-            Pair& keep = scan_[out - 1];
-            const Pair& more = scan_[i];
+    current_.clear();
+    for (const Touch& t : keys_) {
+        if (!current_.empty() && current_.back().SameKey(t)) {
+            Pair& keep = scan_[current_.back().order];
+            Pair& more = scan_[t.order];
+            more.duplicate = true;
             for (int k = 0; k < more.pointCount && keep.pointCount < Collision2D::kMaxPoints; ++k)
                 keep.points[static_cast<std::size_t>(keep.pointCount++)] = more.points[static_cast<std::size_t>(k)];
             continue;
         }
-        scan_[out++] = scan_[i];
+        current_.push_back(t);
     }
-    scan_.resize(out);
 }
 
 void ContactTracker::QueueEvents() {
     events_.clear();
-    queued_.clear();
-    ended_.clear();
+    endedKeys_.clear();
     // Both lists are sorted by key: walk them together.
     std::size_t o = 0;
-    for (Pair& now : scan_) {
-        while (o < touching_.size() && touching_[o].KeyLess(now)) ended_.push_back(touching_[o++]);
+    for (const Touch& now : current_) {
+        while (o < touching_.size() && touching_[o].KeyLess(now)) endedKeys_.push_back(touching_[o++]);
         const bool known = o < touching_.size() && touching_[o].SameKey(now);
-        now.fresh = !known;
-        if (known) ++o;
-        else UseImpactVelocities(now);
+        if (known) {
+            ++o;
+            continue;
+        }
+        Pair& p = scan_[now.order];
+        p.fresh = true;
+        UseImpactVelocities(p);
     }
-    while (o < touching_.size()) ended_.push_back(touching_[o++]);
-
-    byOrder_.resize(scan_.size());
-    for (std::uint32_t i = 0; i < byOrder_.size(); ++i) byOrder_[i] = i;
-    std::sort(byOrder_.begin(), byOrder_.end(), [&](std::uint32_t x, std::uint32_t y) { return scan_[x].order < scan_[y].order; });
-    for (std::uint32_t i : byOrder_) {
+    while (o < touching_.size()) endedKeys_.push_back(touching_[o++]);
+    // Exits in the previous step's contact order.
+    std::sort(endedKeys_.begin(), endedKeys_.end(), [](const Touch& x, const Touch& y) { return x.order < y.order; });
+    ended_.resize(endedKeys_.size());
+    for (std::size_t i = 0; i < endedKeys_.size(); ++i) {
+        ended_[i] = Pair{};
+        ended_[i].a = endedKeys_[i].a;
+        ended_[i].b = endedKeys_[i].b;
+        ended_[i].trigger = endedKeys_[i].trigger;
+    }
+    for (std::uint32_t i = 0; i < scan_.size(); ++i) {
         const Pair& p = scan_[i];
-        const auto at = static_cast<std::uint32_t>(queued_.size());
-        queued_.push_back(p);
-        if (p.fresh) events_.push_back({p.trigger ? Kind::TriggerEnter : Kind::CollisionEnter, at});
-        if (!p.trigger) events_.push_back({Kind::CollisionStay, at});
+        if (p.duplicate) continue;
+        if (p.fresh) events_.push_back({p.trigger ? Kind::TriggerEnter : Kind::CollisionEnter, false, i});
+        if (!p.trigger) events_.push_back({Kind::CollisionStay, false, i});
     }
-    std::sort(ended_.begin(), ended_.end(), [](const Pair& x, const Pair& y) { return x.order < y.order; });
-    for (Pair& p : ended_) {
-        p.pointCount = 0;
-        const auto at = static_cast<std::uint32_t>(queued_.size());
-        queued_.push_back(p);
-        events_.push_back({p.trigger ? Kind::TriggerExit : Kind::CollisionExit, at});
+    for (std::uint32_t i = 0; i < ended_.size(); ++i) {
+        events_.push_back({ended_[i].trigger ? Kind::TriggerExit : Kind::CollisionExit, true, i});
     }
-    touching_.swap(scan_);
+    touching_.swap(current_);
 }
 
 void ContactTracker::Forget(ObjectId collider) {
     const std::uintptr_t packed = physics2d::PackId(collider);
-    std::erase_if(touching_, [packed](const Pair& p) { return p.a == packed || p.b == packed; });
+    std::erase_if(touching_, [packed](const Touch& t) { return t.a == packed || t.b == packed; });
 }
 
 void ContactTracker::Dispatch() {
-    for (std::size_t i = 0; i < events_.size(); ++i) Raise(events_[i].kind, queued_[events_[i].pair]);
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+        const Event& ev = events_[i];
+        Raise(ev.kind, ev.ended ? ended_[ev.index] : scan_[ev.index]);
+    }
     events_.clear();
 }
 
+bool ContactTracker::Alive(const Collider2D& c) {
+    return c.IsInWorld() && !c.IsDestroyPending() && c.GetGameObject().IsActiveInHierarchy();
+}
+
 Collider2D* ContactTracker::Live(std::uintptr_t packed) const {
-    Object* o = ObjectRegistry::Resolve(physics2d::UnpackId(packed, epoch_));
-    auto* c = o ? dynamic_cast<Collider2D*>(o) : nullptr;
-    if (!c || !c->IsInWorld() || c->IsDestroyPending() || !c->GetGameObject().IsActiveInHierarchy()) return nullptr;
-    return c;
+    Collider2D* c = Collider2D::FromUserData(packed, epoch_);
+    return c && Alive(*c) ? c : nullptr;
 }
 
 void ContactTracker::Raise(Kind kind, const Pair& pair) {
+    // Objects are freed only at the end of the frame, so the two colliders
+    // found here stay valid through the event; their state is checked again
+    // before every call, since handlers may destroy, disable or move anything,
+    // and a party that left ends the event.
     Collider2D* a = Live(pair.a);
     Collider2D* b = Live(pair.b);
     if (!a || !b) return;
-    Deliver(kind, pair, *a, *b, true);
-    a = Live(pair.a);
-    b = Live(pair.b);
-    if (!a || !b) return;
+    if (!Deliver(kind, pair, *a, *b, true)) return;
     Deliver(kind, pair, *b, *a, false);
 }
 
-void ContactTracker::Deliver(Kind kind, const Pair& pair, Collider2D& self, Collider2D& other, bool selfIsA) {
+bool ContactTracker::Deliver(Kind kind, const Pair& pair, Collider2D& self, Collider2D& other, bool selfIsA) {
     Collision2D collision;
     collision.collider = Handle<Collider2D>(other);
     collision.otherCollider = Handle<Collider2D>(self);
-    collision.rigidbody = Handle<Rigidbody2D>(other.GetAttachedRigidbody());
-    collision.otherRigidbody = Handle<Rigidbody2D>(self.GetAttachedRigidbody());
+    collision.rigidbody = other.GetAttachedRigidbodyHandle();
+    collision.otherRigidbody = self.GetAttachedRigidbodyHandle();
     collision.normal = selfIsA ? -pair.normal : pair.normal;
     collision.relativeVelocity = selfIsA ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
     collision.points = pair.points;
     collision.pointCount = pair.pointCount;
 
-    const std::uintptr_t selfId = selfIsA ? pair.a : pair.b;
-    const std::uintptr_t otherId = selfIsA ? pair.b : pair.a;
-    // Handlers may destroy, disable or move anything: both parties are looked
-    // up again before every call, and a party that left ends the event.
+    const GameObject& object = self.GetGameObject();
     for (std::size_t i = 0;; ++i) {
-        Collider2D* me = Live(selfId);
-        Collider2D* them = Live(otherId);
-        if (!me || !them) return;
-        const auto& components = me->GetGameObject().Components();
-        if (i >= components.size()) return;
+        if (!Alive(self) || !Alive(other)) return false;
+        const auto& components = object.Components();  // handlers may add components
+        if (i >= components.size()) return true;
         Component& c = *components[i];
         if (c.IsDestroyPending()) continue;
         try {
-            Call(c, kind, *them, collision);
+            Call(c, kind, other, collision);
         } catch (const std::exception& e) {
             log::Errorf("{} of {}: {}", HookName(static_cast<int>(kind)), c.Describe(), e.what());
         }

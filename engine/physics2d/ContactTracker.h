@@ -45,19 +45,26 @@ public:
 private:
     enum class Kind : std::uint8_t { TriggerEnter, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
 
+    // One touching fixture contact of this step, in contact-list order.
     struct Pair {
-        std::uintptr_t a = 0, b = 0;  // packed collider ids, in Box2D's A/B order of the first contact
-        std::uintptr_t lo = 0, hi = 0;  // the same, ordered: the pair's key
-        std::uint32_t order = 0;        // position of its first contact in the contact list
+        std::uintptr_t a = 0, b = 0;  // packed collider ids, in Box2D's A/B order
         bool trigger = false;
-        bool fresh = false;             // not touching in the previous step
-        Vec2 normal{};                  // from A to B
+        bool fresh = false;      // the collider pair was not touching in the previous step
+        bool duplicate = false;  // another fixture contact of the same collider pair came first
+        Vec2 normal{};           // from A to B
         Vec2 velocityA{}, velocityB{};
         std::array<Vec2, Collision2D::kMaxPoints> points{};
         int pointCount = 0;
+    };
+    // A collider pair, small enough to sort cheaply.
+    struct Touch {
+        std::uintptr_t lo = 0, hi = 0;  // the two ids ordered: the key
+        std::uintptr_t a = 0, b = 0;
+        std::uint32_t order = 0;        // index of its first contact in this step's scan
+        bool trigger = false;
 
-        [[nodiscard]] bool KeyLess(const Pair& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
-        [[nodiscard]] bool SameKey(const Pair& o) const { return lo == o.lo && hi == o.hi; }
+        [[nodiscard]] bool KeyLess(const Touch& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
+        [[nodiscard]] bool SameKey(const Touch& o) const { return lo == o.lo && hi == o.hi; }
     };
     struct Impact {
         std::uintptr_t a = 0, b = 0;
@@ -65,7 +72,8 @@ private:
     };
     struct Event {
         Kind kind;
-        std::uint32_t pair;  // index into events' pair store
+        bool ended;          // index into ended_ rather than scan_
+        std::uint32_t index;
     };
 
     void Scan(b2World& world);
@@ -73,18 +81,21 @@ private:
     void MergeScan();
     void QueueEvents();
     void Raise(Kind kind, const Pair& pair);
+    [[nodiscard]] static bool Alive(const Collider2D& c);
     [[nodiscard]] Collider2D* Live(std::uintptr_t packed) const;
-    void Deliver(Kind kind, const Pair& pair, Collider2D& self, Collider2D& other, bool selfIsA);
+    // False when a party left during the calls.
+    bool Deliver(Kind kind, const Pair& pair, Collider2D& self, Collider2D& other, bool selfIsA);
     static void Call(Component& c, Kind kind, Collider2D& other, const Collision2D& collision);
 
     std::uint32_t epoch_;
-    std::vector<Pair> scan_;      // this step's touching fixture pairs, then merged per collider pair
-    std::vector<Pair> touching_;  // collider pairs touching after the last step, by key
-    std::vector<Pair> ended_;     // pairs that stopped touching this step
-    std::vector<Pair> queued_;    // pairs referenced by events_
+    std::vector<Pair> scan_;         // this step's touching fixture contacts
+    std::vector<Touch> keys_;        // the same as collider pairs, sorted to merge them
+    std::vector<Touch> current_;     // collider pairs touching now, by key
+    std::vector<Touch> touching_;    // collider pairs touching after the last step, by key
+    std::vector<Touch> endedKeys_;   // collider pairs that stopped touching this step
+    std::vector<Pair> ended_;        // the same, as events see them
     std::vector<Event> events_;
-    std::vector<std::uint32_t> byOrder_;
-    std::vector<Impact> impacts_;  // first touches of this step, in Box2D's order
+    std::vector<Impact> impacts_;    // first touches of this step, in Box2D's order
 };
 
 }  // namespace engine

@@ -8,9 +8,7 @@
 namespace engine {
 
 int LayerContactFilter::LayerOf(b2Fixture& fixture) const {
-    const ObjectId id = physics2d::UnpackId(fixture.GetUserData().pointer, epoch_);
-    Object* owner = ObjectRegistry::Resolve(id);
-    auto* collider = owner ? dynamic_cast<Collider2D*>(owner) : nullptr;
+    const Collider2D* collider = Collider2D::FromUserData(fixture.GetUserData().pointer, epoch_);
     return collider ? collider->GetGameObject().GetLayer() : -1;
 }
 

@@ -43,8 +43,7 @@ private:
 
 // A collider that queries may report: in the world and on a selected layer.
 Collider2D* QueryableCollider(b2Fixture& fixture, std::uint32_t epoch, LayerMask mask) {
-    Object* o = ObjectRegistry::Resolve(physics2d::UnpackId(fixture.GetUserData().pointer, epoch));
-    auto* c = o ? dynamic_cast<Collider2D*>(o) : nullptr;
+    Collider2D* c = Collider2D::FromUserData(fixture.GetUserData().pointer, epoch);
     if (!c || !c->IsInWorld() || c->IsDestroyPending()) return nullptr;
     const int layer = c->GetGameObject().GetLayer();
     if (layer < 0 || layer >= Layers::kCount || ((mask >> layer) & 1u) == 0) return nullptr;

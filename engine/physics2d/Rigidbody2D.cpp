@@ -138,7 +138,8 @@ void Rigidbody2D::WriteBack() {
     Transform& t = GetTransform();
     const float z = t.GetPosition().z;
     writingBack_ = true;
-    t.SetWorldSilently({p.x, p.y, z}, Quat::AngleAxis(angle * kRad2Deg, {0.0f, 0.0f, 1.0f}), this);
+    const float half = 0.5f * angle;
+    t.SetWorldSilently({p.x, p.y, z}, Quat{0.0f, 0.0f, std::sin(half), std::cos(half)}, this);
     writingBack_ = false;
 }
 

@@ -53,15 +53,11 @@ void WarnOfEdgesOnQueryLayers(engine::data::DataLoader& loader) {
     });
 }
 
-// Mouse points arrive in logical pixels (the window renderer has a logical size);
-// finger points are fractions of the whole window and go through its letterbox.
-void UseWindowInput(engine::Engine& engine, engine::Input& input, const engine::WindowBackend& window) {
+// The window's renderer has a logical size, so SDL already reports mouse points
+// in logical pixels and finger points as fractions of the logical screen: the
+// input's default mapping is the right one, and the letterbox is not applied twice.
+void UseWindowInput(engine::Engine& engine, engine::Input& input) {
     engine::WindowMapping mapping;
-    mapping.fingerToLogical = [&window](engine::Vec2 fraction) {
-        int width = 0, height = 0;
-        SDL_GetWindowSize(window.GetWindow(), &width, &height);
-        return window.GetLetterbox().NormalizedToLogical(fraction, width, height);
-    };
     // Typing goes to the focused input field; closing the window quits.
     input.UseSource<engine::SdlTouchSource>(std::move(mapping), [&engine](const SDL_Event& event) {
         if (engine::Ui* ui = engine::Ui::Find(engine); ui && ui->HandleSdlEvent(event)) return;
@@ -82,7 +78,7 @@ std::unique_ptr<engine::Engine> CreateBareEngine(const engine::EngineConfig& con
     input.SetPressQuery(PressThroughCamera(*engine));
     engine->AddSubsystem<engine::Physics2D>(*engine);
     engine->AddSubsystem<engine::Tweens>(*engine);
-    if (window) UseWindowInput(*engine, input, *window);
+    if (window) UseWindowInput(*engine, input);
     engine->AddSubsystem<engine::Renderer>(std::move(window));
     engine->AddSubsystem<engine::Ui>(*engine);
     WarnOfEdgesOnQueryLayers(engine->AddSubsystem<engine::data::DataLoader>(*engine, config.assetsFolder));

@@ -8,26 +8,9 @@
 namespace app {
 namespace {
 
-// The engine logs a scene that fails to build (one line naming file, object and
-// field) and goes on with an empty one; a run's start scene has to load, so the
-// build is watched for that failure.
-engine::SceneEntry Watched(engine::SceneEntry entry, bool& failed) {
-    entry.build = [inner = std::move(entry.build), &failed](engine::Scene& scene) {
-        try {
-            if (inner) inner(scene);
-        } catch (...) {
-            failed = true;
-            throw;
-        }
-    };
-    return entry;
-}
-
-// Loads the start scene now; 1 when it failed (the engine has said why).
-int LoadWatched(engine::Engine& engine, engine::SceneEntry entry, int buildIndex) {
-    bool failed = false;
-    engine.LoadSceneNow(Watched(std::move(entry), failed), buildIndex);
-    return failed ? 1 : 0;
+// Loads the start scene now; 1 when it failed (the engine has logged why).
+int LoadOrFail(engine::Engine& engine, engine::SceneEntry entry, int buildIndex) {
+    return engine.LoadSceneNow(std::move(entry), buildIndex) ? 0 : 1;
 }
 
 int LoadBuildScene(engine::Engine& engine, int index, std::ostream& err) {
@@ -43,15 +26,7 @@ int LoadBuildScene(engine::Engine& engine, int index, std::ostream& err) {
         return kUsageError;
     }
     if (index >= 2) engine.GetPrefs().SetInt(kScenePreference, index);
-    auto* loader = engine.GetSubsystem<engine::data::DataLoader>();
-    const bool fromFiles = loader && loader->GetBuildList().hasBuildFile &&
-                           static_cast<int>(loader->GetBuildList().scenes.size()) == engine.SceneCount();
-    if (!fromFiles) {
-        engine.LoadSceneNow(index);  // a build made in code
-        return 0;
-    }
-    const std::string& path = loader->GetBuildList().scenes.at(static_cast<std::size_t>(index));
-    return LoadWatched(engine, loader->SceneFile(path), index);
+    return engine.LoadSceneNow(index) ? 0 : 1;
 }
 
 int LoadDemo(engine::Engine& engine, const std::string& name, std::ostream& err) {
@@ -68,7 +43,7 @@ int LoadDemo(engine::Engine& engine, const std::string& name, std::ostream& err)
         err << '\n';
         return kUsageError;
     }
-    return LoadWatched(engine, std::move(*demo), -1);
+    return LoadOrFail(engine, std::move(*demo), -1);
 }
 
 }  // namespace

@@ -453,10 +453,7 @@ bool Engine::ActivateNewScene(SceneEntry entry, int buildIndex) {
     return built;
 }
 
-Scene& Engine::LoadSceneNow(SceneEntry entry, int buildIndex) {
-    ActivateNewScene(std::move(entry), buildIndex);
-    return *activeScene_;
-}
+bool Engine::LoadSceneNow(SceneEntry entry, int buildIndex) { return ActivateNewScene(std::move(entry), buildIndex); }
 
 bool Engine::LoadSceneNow(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= SceneCount()) {

@@ -127,8 +127,9 @@ public:
     // the index is outside the build or the scene failed to load (logged; the
     // active scene is then empty).
     bool LoadSceneNow(int buildIndex);
-    // Builds and activates a scene from code (tests, demos) in place of the active one, now.
-    Scene& LoadSceneNow(SceneEntry entry, int buildIndex = -1);
+    // Builds and activates a scene from code (tests, demos) in place of the active
+    // one, now. False when its builder failed (logged; the scene is then empty).
+    bool LoadSceneNow(SceneEntry entry, int buildIndex = -1);
     [[nodiscard]] bool IsSceneLoadPending() const { return hasPendingLoad_; }
 
     // ---- templates and data assets ----

@@ -182,9 +182,8 @@ int Physics2D::GetRayIntersectionAll(Vec3 origin, Vec3 direction, std::vector<Ra
 }
 
 RaycastHit2D Physics2D::GetRayIntersection(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask) {
-    std::vector<RaycastHit2D> hits;
-    GetRayIntersectionAll(origin, direction, hits, maxDistance, mask);
-    return hits.empty() ? RaycastHit2D{} : hits.front();
+    GetRayIntersectionAll(origin, direction, scratchHits_, maxDistance, mask);
+    return scratchHits_.empty() ? RaycastHit2D{} : scratchHits_.front();
 }
 
 int Physics2D::OverlapPointAll(Vec2 point, std::vector<RaycastHit2D>& hits, LayerMask mask) {
@@ -196,9 +195,8 @@ int Physics2D::OverlapPointAll(Vec2 point, std::vector<RaycastHit2D>& hits, Laye
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 point, LayerMask mask) {
-    std::vector<RaycastHit2D> hits;
-    OverlapPointAll(point, hits, mask);
-    return hits.empty() ? nullptr : hits.front().collider.Get();
+    OverlapPointAll(point, scratchHits_, mask);
+    return scratchHits_.empty() ? nullptr : scratchHits_.front().collider.Get();
 }
 
 namespace {
@@ -233,9 +231,8 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, Lay
     const b2Vec2 p1{origin.x, origin.y};
     const b2Vec2 p2{origin.x + forward.x * length, origin.y + forward.y * length};
     if (!(length > 0.0f) || (p2 - p1).LengthSquared() <= 0.0f) {
-        std::vector<RaycastHit2D> hits;
-        OverlapPointAll(origin, hits, mask);
-        return hits.empty() ? RaycastHit2D{} : hits.front();
+        OverlapPointAll(origin, scratchHits_, mask);
+        return scratchHits_.empty() ? RaycastHit2D{} : scratchHits_.front();
     }
     NearestRay ray(epoch_, mask);
     world_->RayCast(&ray, p1, p2);

@@ -95,6 +95,7 @@ private:
     std::uint64_t creationOrder_ = 0;
     std::vector<b2Fixture*> found_;   // query scratch, reused
     std::vector<b2Body*> toWake_;     // wake scratch, reused
+    std::vector<RaycastHit2D> scratchHits_;  // for the single-hit queries
 };
 
 }  // namespace engine

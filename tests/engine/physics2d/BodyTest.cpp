@@ -1,5 +1,7 @@
 #include "PhysicsWorld.h"
 
+#include "engine/physics2d/Physics2DTypes.h"
+
 using namespace engine;
 using namespace physicstest;
 
@@ -130,6 +132,33 @@ TEST_F(Bodies, ABodyAddedAfterItsColliderCarriesIt) {
     EXPECT_EQ(box.GetAttachedRigidbody(), &rb);
     e.RunFrames(12);
     EXPECT_LT(crate.GetTransform().GetPosition().y, 5.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Bodies, CopiesOfAnObjectCarryItsPhysicsFields) {
+    RegisterPhysics2DTypes(e.GetTypes());
+    GameObject& original = Ball("Ball", {0, 5}, 0.3f);
+    auto& rb = *original.GetComponent<Rigidbody2D>();
+    rb.SetMass(2.0f);
+    rb.SetGravityScale(0.0f);
+    original.GetComponent<CircleCollider2D>()->SetTrigger(true);
+    original.AddComponent<EdgeCollider2D>().SetPoints(std::vector<Vec2>{{0, 0}, {1, 0}, {1, 1}});
+
+    GameObject& copy = e.Instantiate(original, Vec3{3, 5, 0}, Quat::Identity());
+    const auto& circle = *copy.GetComponent<CircleCollider2D>();
+    EXPECT_FLOAT_EQ(circle.GetRadius(), 0.3f);
+    EXPECT_TRUE(circle.IsTrigger());
+    EXPECT_TRUE(circle.IsInWorld());
+    EXPECT_EQ(circle.GetBounds(), (Bounds2D{{2.7f, 4.7f}, {3.3f, 5.3f}}));
+    EXPECT_EQ(copy.GetComponent<EdgeCollider2D>()->GetEdgeCount(), 2);
+    auto& copied = *copy.GetComponent<Rigidbody2D>();
+    EXPECT_FLOAT_EQ(copied.GetMass(), 2.0f);
+    EXPECT_EQ(circle.GetAttachedRigidbody(), &copied);
+    copied.AddImpulse({1, 0});
+    EXPECT_NEAR(copied.GetVelocity().x, 0.5f, 1e-5f);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 namespace VornGames::SaveSystem {
@@ -59,6 +60,18 @@ void FlushToDisk(const fs::path& path) {
     ::close(fd);
     if (!synced) {
         ThrowFileError("flush", path, syncError);
+    }
+}
+
+// A run killed in the middle of a save leaves its plain record and its unfinished
+// container behind. Only plain files are a writer's leftovers; anything else in
+// those names is left for the load to report.
+void RemoveLeftovers(std::initializer_list<fs::path> paths) {
+    for (const fs::path& path : paths) {
+        std::error_code ignored;
+        if (fs::symlink_status(path, ignored).type() == fs::file_type::regular) {
+            fs::remove(path, ignored);
+        }
     }
 }
 
@@ -104,7 +117,11 @@ void Saveable::Save(const WriteAction& writeAction) {
 
 void Saveable::Load(const ReadAction& readAction) {
     std::error_code ignored;
-    if (_filePath.empty() || _tempFilePath.empty() || !fs::exists(_filePath, ignored)) {
+    if (_filePath.empty() || _tempFilePath.empty()) {
+        return;
+    }
+    RemoveLeftovers({_tempFilePath, SealedTempPath()});
+    if (!fs::exists(_filePath, ignored)) {
         return;
     }
     const TempFileGuard plain(_tempFilePath);

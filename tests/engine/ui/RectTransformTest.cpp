@@ -109,6 +109,23 @@ TEST_F(RectLayout, ReparentKeepingTheWorldPositionRecomputesTheAnchoredPosition)
     ExpectVec(moved.GetPosition().XY(), {1080 - 50 + 240, 2340 - 50 + 870}, "placed against the new parent");
 }
 
+TEST_F(RectLayout, ACopyUnderAParentKeepsItsAnchoredValues) {
+    RectTransform& row = Rect("Row", nullptr, {{0, 1}, {0, 1}, {0, 1}, {10, -20}, {200, 50}});
+    RectTransform& list = Rect("List", nullptr, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 400}});
+    auto& copy = dynamic_cast<RectTransform&>(engine.Instantiate(row.GetGameObject(), &list).GetTransform());
+    ExpectVec(copy.GetAnchoredPosition(), {10, -20}, "anchored values copied");
+    ExpectVec(copy.GetPosition().XY(), {110, 480}, "placed against the list's top left");
+
+    auto& loose = dynamic_cast<RectTransform&>(engine.Instantiate(row.GetGameObject()).GetTransform());
+    ExpectVec(loose.GetAnchoredPosition(), {10, -20}, "at the root");
+    ExpectVec(loose.GetPosition().XY(), {10, -20}, "without a parent the anchor point is the origin");
+
+    auto& placed = dynamic_cast<RectTransform&>(
+        engine.Instantiate(row.GetGameObject(), {300, 300, 0}, engine::Quat{}, &list).GetTransform());
+    ExpectVec(placed.GetPosition().XY(), {300, 300}, "a copy placed at a world position stays there");
+    ExpectVec(placed.GetAnchoredPosition(), {200, -200}, "and is anchored from it");
+}
+
 TEST_F(RectLayout, WritingThePositionMovesTheAnchoredPosition) {
     RectTransform& rt = Rect("Dot", nullptr, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {50, 50}, {10, 10}});
     rt.SetPosition({300, 700, 0});

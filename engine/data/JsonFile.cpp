@@ -17,8 +17,9 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& path, std::string_view 
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // Keep nlohmann's "parse error at line 3, column 5: ..." without its id prefix.
+    } catch (const nlohmann::json::exception& e) {
+        // Keep nlohmann's "parse error at line 3, column 5: ..." without its id prefix;
+        // a number too large for a double ("number overflow parsing '1e309'") is also refused here.
         std::string_view what = e.what();
         if (const std::size_t close = what.find("] "); what.starts_with("[json.exception") && close != what.npos)
             what.remove_prefix(close + 2);

@@ -109,6 +109,9 @@ void TimelineParser::ReadStroke(const json& stroke, const std::string& where) {
         ? Whole(stroke["framesPerPoint"], where, "framesPerPoint", 1, 100000) : 1;
     const json& points = Required(stroke, where, "points");
     if (!points.is_array() || points.empty()) Fail(where, "points", "expected a non-empty array of [x, y] points");
+    // The lift comes points.size() steps after the start and needs a frame number too.
+    if (start > kNoLimit - static_cast<std::int64_t>(points.size()) * step)
+        Fail(where, "start", fmt::format("{} is too late: the stroke would end after the last frame number", start));
 
     auto add = [&](std::int64_t frame, TouchPhase phase, Vec2 p) {
         entries_.push_back({TouchEvent{frame, id, phase, p}, where, "start"});
@@ -124,7 +127,7 @@ void TimelineParser::ReadStroke(const json& stroke, const std::string& where) {
 Vec2 TimelineParser::ReadPoint(const json& point, const std::string& where, std::size_t index) const {
     if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
         Fail(where, "points", fmt::format("points[{}] is {}, not a pair of numbers [x, y]", index, point.dump()));
-    return {point[0].get<float>(), point[1].get<float>()};
+    return {Number(point[0], where, "points"), Number(point[1], where, "points")};
 }
 
 // Replays the reports in frame order, each finger's story on its own.

@@ -207,8 +207,10 @@ void ObjectTreeReader::ApplyOverrides(GameObject& root, const json& overrides, c
             const ComponentType* type = types.FindComponent(typeName);
             if (!type) Fail(objectPath, "overrides", fmt::format("unknown component type \"{}\"", typeName));
             Component* component = nullptr;
-            for (const auto& c : object.Components())
-                if (!component && std::type_index(typeid(*c)) == type->type) component = c.get();
+            for (const auto& c : object.Components()) {
+                const Component& each = *c;  // typeid of a named reference: clang warns on typeid(*c)
+                if (!component && std::type_index(typeid(each)) == type->type) component = c.get();
+            }
             if (!component) Fail(objectPath, "overrides", fmt::format("the object has no {}", typeName));
             if (!fields.is_object()) Fail(objectPath, "overrides", fmt::format("expected {{fields}} for {}", typeName));
             if (const json* enabled = Member(fields, "enabled")) {

@@ -36,7 +36,8 @@ public:
 
         for (const auto& c : src.Components()) {
             const bool isTransform = c.get() == &st;
-            const ComponentType* type = isTransform ? transformType : types_.FindComponent(std::type_index(typeid(*c)));
+            const Component& each = *c;  // typeid of a named reference: clang warns on typeid(*c)
+            const ComponentType* type = isTransform ? transformType : types_.FindComponent(std::type_index(typeid(each)));
             Component* target = nullptr;
             if (isTransform) {
                 target = &dt;

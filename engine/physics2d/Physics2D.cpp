@@ -102,11 +102,17 @@ void Physics2D::Step() {
 }
 
 void Physics2D::WriteBack() {
+    // Listeners of the written transforms may create or destroy bodies: list
+    // the moving bodies first, then write.
+    moving_.clear();
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
         if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
-        const ObjectId id = physics2d::UnpackId(b->GetUserData().pointer, epoch_);
-        // Only a Rigidbody2D puts its id on a body.
-        if (Object* o = ObjectRegistry::Resolve(id)) static_cast<Rigidbody2D*>(o)->WriteBack();
+        moving_.push_back(physics2d::UnpackId(b->GetUserData().pointer, epoch_));
+    }
+    for (const ObjectId id : moving_) {
+        // Only a Rigidbody2D puts its id on a body, and it keeps its body while it lives.
+        auto* rb = static_cast<Rigidbody2D*>(ObjectRegistry::Resolve(id));
+        if (rb && rb->body_) rb->WriteBack();
     }
 }
 

@@ -96,6 +96,7 @@ private:
     std::vector<b2Fixture*> found_;   // query scratch, reused
     std::vector<b2Body*> toWake_;     // wake scratch, reused
     std::vector<RaycastHit2D> scratchHits_;  // for the single-hit queries
+    std::vector<ObjectId> moving_;           // write-back scratch
 };
 
 }  // namespace engine

@@ -59,6 +59,9 @@ public:
     virtual void OnTransformChanged() {}    // only for listeners, see Transform::AddListener
     virtual void OnDestroyRequested() {}    // the moment Destroy is called on it or its object
     virtual void OnLayerChanged() {}
+    // The editor data of a loaded or copied object is all set (fields and
+    // references), before its Awake; for components that derive state from fields.
+    virtual void OnFieldsLoaded() {}
 
 private:
     friend class Engine;

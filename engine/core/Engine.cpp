@@ -88,6 +88,12 @@ void Engine::RunActivation(GameObject& root) {
     }
 }
 
+void Engine::NotifyFieldsLoaded(GameObject& root) {
+    for (std::size_t i = 0; i < root.components_.size(); ++i) root.components_[i]->OnFieldsLoaded();
+    const std::vector<Transform*> children = root.GetTransform().Children();
+    for (Transform* child : children) NotifyFieldsLoaded(child->GetGameObject());
+}
+
 void Engine::RunDeactivation(GameObject& root) {
     if (root.IsActiveInHierarchy()) return;
     for (std::size_t i = 0; i < root.components_.size(); ++i) {
@@ -240,7 +246,7 @@ GameObject& Engine::CopySubtree(const GameObject& original, Scene& scene) {
     for (auto& [component, type] : made)
         for (const auto& f : type->fields)
             if (f.remap) f.remap(*component, remap);
-
+    NotifyFieldsLoaded(*copies.front());
     return *copies.front();
 }
 
@@ -448,6 +454,7 @@ bool Engine::ActivateNewScene(SceneEntry entry, int buildIndex) {
     activeScene_ = std::make_unique<Scene>(*this, SceneKind::Loaded, entry.name, buildIndex);
     accumulatorTicks_ = 0.0;
     const bool built = BuildInto(*activeScene_, entry);
+    for (GameObject* root : activeScene_->GetRootObjects()) NotifyFieldsLoaded(*root);
     for (auto& s : subsystems_) s->OnSceneLoaded(*this, *activeScene_);
     FinishBuild(*activeScene_);
     return built;
@@ -505,6 +512,7 @@ GameObject& Engine::LoadTemplate(std::string_view name) {
     }
     if (!templateLoader_) throw LoadError(fmt::format("template \"{}\": no template loader is set", name));
     GameObject& made = templateLoader_(*this, name);
+    NotifyFieldsLoaded(made);
     templates_[std::string(name)] = Handle<GameObject>(&made);
     return made;
 }

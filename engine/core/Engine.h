@@ -179,6 +179,8 @@ public:
     // Discards a scene under construction: no hooks, handles read empty.
     void DiscardObjects(Scene& scene);
     void RunActivation(GameObject& root);
+    // Tells every component of the subtree that its fields are set (OnFieldsLoaded).
+    void NotifyFieldsLoaded(GameObject& root);
     void RunDeactivation(GameObject& root);
     void OnComponentAttached(Component& component);
     [[nodiscard]] bool HooksSuppressed() const { return suppressHooks_ > 0; }

@@ -79,3 +79,34 @@ TEST(Hierarchy, ReparentingUnderAnInactiveParentDisables) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Derived : engine::Component {
+    int value = 0;
+    int derivedFrom = -1;
+    int notifications = 0;
+    static void Reflect(engine::TypeBuilder<Derived>& t) { t.Field("value", &Derived::value); }
+    void OnFieldsLoaded() override {
+        derivedFrom = value;
+        ++notifications;
+    }
+};
+
+TEST(Hierarchy, LoadedAndCopiedObjectsAreToldTheirFieldsAreSetBeforeAwake) {
+    engine::Engine e;
+    e.GetTypes().RegisterComponent<Derived>("Derived");
+    e.SetBuildList({{"one", [&e](engine::Scene& scene) {
+                         e.CreateObjectIn(scene, "D", nullptr).AddComponent<Derived>().value = 7;
+                     }}});
+    ASSERT_TRUE(e.LoadSceneNow(0));
+    Derived* loaded = e.FindObjectOfType<Derived>();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->derivedFrom, 7);
+    loaded->value = 9;
+    engine::GameObject& copy = e.Instantiate(loaded->GetGameObject());
+    EXPECT_EQ(copy.GetComponent<Derived>()->derivedFrom, 9);
+    EXPECT_EQ(copy.GetComponent<Derived>()->notifications, 1);
+}
+
+}  // namespace

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] bool IsActiveAndEnabled() const;
 
     [[nodiscard]] bool IsDestroyPending() const override;
+    // Rises with every component made in this engine; orders ties "by creation".
+    [[nodiscard]] std::uint64_t CreationOrder() const { return creationOrder_; }
     [[nodiscard]] std::string Describe() const override;
 
     // Runs `routine` up to its first wait. Refused (empty result, log line) when
@@ -77,6 +79,7 @@ private:
     bool destroyPending_ = false;
     bool inStartQueue_ = false;
     long long enabledFrame_ = 0;
+    std::uint64_t creationOrder_ = 0;
     int routineCount_ = 0;
 };
 

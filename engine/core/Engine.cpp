@@ -455,7 +455,7 @@ bool Engine::ActivateNewScene(SceneEntry entry, int buildIndex) {
     accumulatorTicks_ = 0.0;
     const bool built = BuildInto(*activeScene_, entry);
     for (GameObject* root : activeScene_->GetRootObjects()) NotifyFieldsLoaded(*root);
-    for (auto& s : subsystems_) s->OnSceneLoaded(*this, *activeScene_);
+    ForEachSubsystem([this](Subsystem& s) { s.OnSceneLoaded(*this, *activeScene_); });
     FinishBuild(*activeScene_);
     return built;
 }
@@ -572,7 +572,7 @@ void Engine::RunFixedSteps(double ticks) {
             Component* c = live_[i];
             if (Runnable(*c)) GuardHook(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
         }
-        for (auto& s : subsystems_) s->OnFixedStep(*this);
+        ForEachSubsystem([this](Subsystem& s) { s.OnFixedStep(*this); });
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
     }
@@ -606,16 +606,16 @@ void Engine::BeginFrame(double unscaledSeconds, double ticks) {
 
 void Engine::RunFrameSteps(double ticks) {
     lastFramePresented_ = true;
-    for (auto& s : subsystems_) s->OnInput(*this);                      // 1
+    ForEachSubsystem([this](Subsystem& s) { s.OnInput(*this); });                      // 1
     RunStarts();                                                         // 2
     RunFixedSteps(ticks * time_.timeScale);                              // 3
     RunUpdates();                                                        // 4
     routines_.StepFrame(time_.frameCount, time_.deltaTime);              // 5
-    for (auto& s : subsystems_) s->OnLateFrame(*this);                  // 6
-    for (auto& s : subsystems_) s->OnRender(*this);                     // 7
+    ForEachSubsystem([this](Subsystem& s) { s.OnLateFrame(*this); });                  // 6
+    ForEachSubsystem([this](Subsystem& s) { s.OnRender(*this); });                     // 7
     EndOfFrame();                                                        // 8
     if (lastFramePresented_)
-        for (auto& s : subsystems_) s->OnPresent(*this);
+        ForEachSubsystem([this](Subsystem& s) { s.OnPresent(*this); });
 }
 
 void Engine::RunFrame() {

@@ -184,12 +184,18 @@ public:
     void RunDeactivation(GameObject& root);
     void OnComponentAttached(Component& component);
     [[nodiscard]] bool HooksSuppressed() const { return suppressHooks_ > 0; }
+    [[nodiscard]] std::uint64_t NextCreationOrder() { return ++creationCounter_; }
     void MoveToScene(GameObject& root, Scene& scene);
 
 private:
     friend class Component;
     friend class GameObject;
     bool Findable(const Component& c, bool includeInactive) const;
+    // By index: a stage may add a subsystem (one made on first use), which runs from the next stage on.
+    template <class F>
+    void ForEachSubsystem(F&& call) {
+        for (std::size_t i = 0; i < subsystems_.size(); ++i) call(*subsystems_[i]);
+    }
     // Started, enabled, active and not waiting for destruction: gets per-frame and fixed-step hooks.
     static bool Runnable(const Component& c) {
         const GameObject& o = *c.gameObject_;
@@ -245,6 +251,7 @@ private:
     bool lastFramePresented_ = true;
     bool quitRequested_ = false;
     int suppressHooks_ = 0;
+    std::uint64_t creationCounter_ = 0;
 };
 
 }  // namespace engine

@@ -49,6 +49,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     c.gameObject_ = this;
     Engine& engine = GetEngine();
     c.Bind(engine, engine.GetRegistry().Register(&c));
+    c.creationOrder_ = engine.NextCreationOrder();
     if (!transform_) {
         if (auto* t = dynamic_cast<Transform*>(&c)) transform_ = t;
     }

@@ -156,8 +156,9 @@ void Transform::RemoveListener(Component& listener) {
 }
 
 void Transform::NotifyChanged(const Component* except) {
-    for (std::size_t i = 0; i < listeners_.size(); ++i) {
-        if (listeners_[i] != except) listeners_[i]->OnTransformChanged();
+    // Backwards, so a listener that removes itself while told skips nobody.
+    for (std::size_t i = listeners_.size(); i-- > 0;) {
+        if (i < listeners_.size() && listeners_[i] != except) listeners_[i]->OnTransformChanged();
     }
     OnPlacementChanged();
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyChanged(except);

@@ -4,10 +4,14 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedTouchSource.h"
 #include "engine/input/SdlTouchSource.h"
+#include "engine/path/PathTypes.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Physics2DTypes.h"
+#include "engine/physics3d/Collider3D.h"
+#include "engine/physics3d/Physics3D.h"
+#include "engine/physics3d/Physics3DTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
@@ -22,13 +26,16 @@ namespace {
 
 void RegisterTypes(engine::TypeRegistry& types) {
     engine::RegisterPhysics2DTypes(types);
+    engine::RegisterPhysics3DTypes(types);
+    engine::RegisterPathTypes(types);
     engine::RegisterRenderTypes(types);
     engine::RegisterUiTypes(types);
     VornGames::SaveSystem::RegisterSaveTypes(types);
     VornGames::RegisterUtilsTypes(types);
 }
 
-// The press hook: the nearest collider under the pointer, seen through the main camera.
+// The press hook: the nearest 2D or 3D collider under the pointer, seen through
+// the main camera; the 3D world is asked only when a scene has made one.
 engine::Input::PressQuery PressThroughCamera(engine::Engine& engine) {
     return [&engine](engine::Vec2 screenPoint) {
         std::vector<engine::Handle<engine::GameObject>> targets;
@@ -36,7 +43,10 @@ engine::Input::PressQuery PressThroughCamera(engine::Engine& engine) {
         if (!camera) return targets;
         const engine::Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f});
         const engine::RaycastHit2D hit = engine::Physics2D::Of(engine).GetRayIntersection(ray.origin, ray.direction);
-        if (hit) targets.emplace_back(hit.collider->GetGameObject());
+        engine::RaycastHit3D hit3;
+        if (auto* world3d = engine.GetSubsystem<engine::Physics3D>()) hit3 = world3d->Raycast(ray.origin, ray.direction);
+        if (hit3 && (!hit || hit3.distance < hit.distance)) targets.emplace_back(hit3.collider->GetGameObject());
+        else if (hit) targets.emplace_back(hit.collider->GetGameObject());
         return targets;
     };
 }

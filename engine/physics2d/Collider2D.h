@@ -48,7 +48,7 @@ public:
     [[nodiscard]] bool IsInWorld() const { return inWorld_; }
     // Whether the shape covers `worldPoint`; edges never do.
     [[nodiscard]] bool OverlapPoint(Vec2 worldPoint) const;
-    // Box2D fixtures this collider has now (an edge has one per segment).
+    // Box2D fixtures this collider has now (an edge has two per segment, one per side).
     [[nodiscard]] int GetShapeCount() const { return static_cast<int>(fixtures_.size()); }
     // The collider whose id a fixture carries, or nullptr once it is gone.
     [[nodiscard]] static Collider2D* FromUserData(std::uintptr_t packed, std::uint32_t epoch);

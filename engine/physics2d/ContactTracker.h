@@ -1,7 +1,7 @@
 #pragma once
 // Turns Box2D's touching contacts into per-collider-pair events after a step.
 // Box2D reports per fixture and has no "stay"; a pair of colliders (an edge is
-// one fixture per segment) is touching while any of its fixture pairs touches.
+// two fixtures per segment) is touching while any of its fixture pairs touches.
 // After each step the touching set is rebuilt from the world's contact list and
 // compared with the last one: new pairs begin, missing pairs end, and every
 // touching collision pair stays, in the begin step too and while bodies sleep.

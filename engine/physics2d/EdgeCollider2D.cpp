@@ -13,12 +13,19 @@ namespace engine {
 namespace {
 
 bool Finite(const b2Vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(const Vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Same(const b2Vec2& p, const b2Vec2& q) { return p.x == q.x && p.y == q.y; }
+
+void SetEdge(b2Fixture& fixture, const b2Vec2& v0, const b2Vec2& v1, const b2Vec2& v2, const b2Vec2& v3) {
+    // Only ghosts change here: the end points, and so the box and the mass, stay.
+    static_cast<b2EdgeShape*>(fixture.GetShape())->SetOneSided(v0, v1, v2, v3);
+}
 
 }  // namespace
 
 std::array<std::uint32_t, 4> EdgeCollider2D::Segment::Key() const {
-    return {std::bit_cast<std::uint32_t>(ax), std::bit_cast<std::uint32_t>(ay), std::bit_cast<std::uint32_t>(bx),
-            std::bit_cast<std::uint32_t>(by)};
+    return {std::bit_cast<std::uint32_t>(a.x), std::bit_cast<std::uint32_t>(a.y), std::bit_cast<std::uint32_t>(b.x),
+            std::bit_cast<std::uint32_t>(b.y)};
 }
 
 void EdgeCollider2D::BuildSegments(const ShapeFrame& frame, std::vector<Segment>& out) const {
@@ -32,28 +39,47 @@ void EdgeCollider2D::BuildSegments(const ShapeFrame& frame, std::vector<Segment>
     for (const Vec2& p : points) {
         const b2Vec2 q = frame.Map(p + o);
         if (!Finite(q)) continue;
-        if (!started) {
-            last = q;
-            started = true;
-            continue;
-        }
-        if (b2DistanceSquared(q, last) < kMin2) continue;
-        out.push_back({last.x, last.y, q.x, q.y, nullptr});
+        if (started && b2DistanceSquared(q, last) < kMin2) continue;
+        if (started) out.push_back({last, last, q, q});
         last = q;
+        started = true;
+    }
+    // Ghosts: the neighbouring points; a free end folds back onto its own
+    // segment, so the cap there stays solid; a closed loop wraps around.
+    const std::size_t n = out.size();
+    const bool closed = n >= 3 && Same(out.front().a, out.back().b);
+    for (std::size_t i = 0; i < n; ++i) {
+        Segment& s = out[i];
+        s.before = i > 0 ? out[i - 1].a : closed ? out[n - 1].a : s.b;
+        s.after = i + 1 < n ? out[i + 1].b : closed ? out[0].b : s.a;
     }
 }
 
-b2Fixture* EdgeCollider2D::AddSegment(b2Body& body, const Segment& s, const ShapeFrame& frame) {
+bool EdgeCollider2D::AddSegment(b2Body& body, Segment& s, const ShapeFrame& frame) {
     b2EdgeShape shape;
-    shape.SetTwoSided({s.ax, s.ay}, {s.bx, s.by});
     shape.m_radius = std::max(b2_polygonRadius, edgeRadius * frame.RadiusScale());
-    return AddFixture(body, shape);
+    shape.SetOneSided(s.before, s.a, s.b, s.after);
+    s.front = AddFixture(body, shape);
+    shape.SetOneSided(s.after, s.b, s.a, s.before);
+    s.back = s.front ? AddFixture(body, shape) : nullptr;
+    if (s.front && !s.back) {
+        // The world refused the second fixture (it is locked): keep neither.
+        body.DestroyFixture(s.front);
+        std::erase(fixtures_, s.front);
+        s.front = nullptr;
+    }
+    return s.HasShape();
+}
+
+void EdgeCollider2D::SetGhosts(const Segment& s) {
+    SetEdge(*s.front, s.before, s.a, s.b, s.after);
+    SetEdge(*s.back, s.after, s.b, s.a, s.before);
 }
 
 void EdgeCollider2D::CreateShapes(b2Body& body, const ShapeFrame& frame) {
     BuildSegments(frame, segments_);
-    for (Segment& s : segments_) s.fixture = AddSegment(body, s, frame);
-    std::erase_if(segments_, [](const Segment& s) { return s.fixture == nullptr; });
+    for (Segment& s : segments_) AddSegment(body, s, frame);
+    std::erase_if(segments_, [](const Segment& s) { return !s.HasShape(); });
 }
 
 void EdgeCollider2D::DestroyShapes(b2Body& body) {
@@ -77,11 +103,9 @@ void EdgeCollider2D::SetEdgeRadius(float value) {
     ShapeChanged();
 }
 
-void EdgeCollider2D::UpdateSegments(b2Body& body) {
+void EdgeCollider2D::MatchKeptSegments() {
     // Match the wanted segments with the present ones by their exact end
-    // points; matched fixtures stay, so their contacts stay.
-    const ShapeFrame& frame = CurrentFrame();
-    BuildSegments(frame, wanted_);
+    // points; a matched segment hands its fixtures over, so its contacts stay.
     auto byKey = [](const std::vector<Segment>& list) {
         return [&list](std::uint32_t x, std::uint32_t y) { return list[x].Key() < list[y].Key(); };
     };
@@ -95,8 +119,9 @@ void EdgeCollider2D::UpdateSegments(b2Body& body) {
         Segment& was = segments_[oldOrder_[i]];
         Segment& now = wanted_[newOrder_[j]];
         if (was.Key() == now.Key()) {
-            now.fixture = was.fixture;
-            was.fixture = nullptr;
+            std::swap(now.front, was.front);
+            std::swap(now.back, was.back);
+            if (!Same(now.before, was.before) || !Same(now.after, was.after)) SetGhosts(now);
             ++i;
             ++j;
         } else if (was.Key() < now.Key()) {
@@ -105,31 +130,39 @@ void EdgeCollider2D::UpdateSegments(b2Body& body) {
             ++j;
         }
     }
+}
+
+void EdgeCollider2D::UpdateSegments(b2Body& body) {
+    BuildSegments(CurrentFrame(), wanted_);
+    MatchKeptSegments();
 
     bool changed = false;
     Bounds2D touched;
-    auto note = [&](float x, float y) {
-        const b2Vec2 w = body.GetWorldPoint({x, y});
-        if (!changed) touched = Bounds2D::Around({w.x, w.y});
-        touched.Encapsulate({w.x, w.y});
-        changed = true;
+    auto note = [&](const Segment& s) {
+        for (const b2Vec2& local : {s.a, s.b}) {
+            const b2Vec2 w = body.GetWorldPoint(local);
+            if (!changed) touched = Bounds2D::Around({w.x, w.y});
+            touched.Encapsulate({w.x, w.y});
+            changed = true;
+        }
     };
     for (const Segment& s : segments_) {
-        if (!s.fixture) continue;
-        note(s.ax, s.ay);
-        note(s.bx, s.by);
-        body.DestroyFixture(s.fixture);
+        if (!s.HasShape()) continue;
+        note(s);
+        body.DestroyFixture(s.front);
+        body.DestroyFixture(s.back);
     }
     for (Segment& s : wanted_) {
-        if (s.fixture) continue;
-        s.fixture = AddSegment(body, s, frame);
-        note(s.ax, s.ay);
-        note(s.bx, s.by);
+        if (s.HasShape()) continue;
+        if (AddSegment(body, s, CurrentFrame())) note(s);
     }
-    std::erase_if(wanted_, [](const Segment& s) { return s.fixture == nullptr; });
+    std::erase_if(wanted_, [](const Segment& s) { return !s.HasShape(); });
     segments_.swap(wanted_);
     fixtures_.clear();
-    for (const Segment& s : segments_) fixtures_.push_back(s.fixture);
+    for (const Segment& s : segments_) {
+        fixtures_.push_back(s.front);
+        fixtures_.push_back(s.back);
+    }
     FixturesChanged();
     if (changed) WakeAround(touched);
 }
@@ -137,9 +170,12 @@ void EdgeCollider2D::UpdateSegments(b2Body& body) {
 Bounds2D EdgeCollider2D::ComputeBounds() const {
     const Transform& t = GetTransform();
     const Vec2 o = GetOffset();
-    if (points.empty()) return Bounds2D::Around(t.TransformPoint(Vec3(o)).XY());
-    Bounds2D b = Bounds2D::Around(t.TransformPoint(Vec3(points.front() + o)).XY());
-    for (const Vec2& p : points) b.Encapsulate(t.TransformPoint(Vec3(p + o)).XY());
+    auto world = [&](Vec2 p) { return t.TransformPoint(Vec3(p + o)).XY(); };
+    const auto first = std::find_if(points.begin(), points.end(), [](const Vec2& p) { return Finite(p); });
+    if (first == points.end()) return Bounds2D::Around(world({}));
+    Bounds2D b = Bounds2D::Around(world(*first));
+    for (auto p = first; p != points.end(); ++p)
+        if (Finite(*p)) b.Encapsulate(world(*p));
     const Vec3 s = t.GetLossyScale();
     b.Expand(std::fabs(edgeRadius) * std::max(std::fabs(s.x), std::fabs(s.y)));
     return b;

@@ -35,7 +35,6 @@ Collider2D::~Collider2D() {
 void Collider2D::EnterWorld() {
     if (inWorld_ || IsDestroyPending()) return;
     Physics2D& physics = Physics2D::Of(GetEngine());
-    if (order_ == 0) order_ = physics.NextCreationOrder();
     inWorld_ = true;
     GetTransform().AddListener(*this);
     Attach(physics);

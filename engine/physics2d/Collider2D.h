@@ -52,8 +52,6 @@ public:
     [[nodiscard]] int GetShapeCount() const { return static_cast<int>(fixtures_.size()); }
     // The collider whose id a fixture carries, or nullptr once it is gone.
     [[nodiscard]] static Collider2D* FromUserData(std::uintptr_t packed, std::uint32_t epoch);
-    // Order in which colliders first entered the world; ties in queries go to the smaller.
-    [[nodiscard]] std::uint64_t GetCreationOrder() const { return order_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -106,7 +104,6 @@ private:
     bool inWorld_ = false;
     ShapeFrame frame_;
     Bounds2D lastBounds_;
-    std::uint64_t order_ = 0;
 };
 
 }  // namespace engine

@@ -60,11 +60,12 @@ RaycastHit2D MakeHit(Collider2D& collider, Vec2 point) {
     return hit;
 }
 
-// Nearest first, then the collider that entered the world first.
+// Nearest first, then the collider made first: switching one off and on
+// again, or activating its object late, does not move it in the order.
 void SortHits(std::vector<RaycastHit2D>& hits) {
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
-        return a.collider->GetCreationOrder() < b.collider->GetCreationOrder();
+        return a.collider->CreationOrder() < b.collider->CreationOrder();
     });
 }
 
@@ -214,7 +215,7 @@ public:
         Collider2D* c = QueryableCollider(*fixture, epoch_, mask_);
         if (!c) return -1.0f;  // not this one; go on
         // Equal fractions go to the collider made first, whatever order Box2D reports.
-        if (hit && fraction == hit.fraction && c->GetCreationOrder() > hit.collider->GetCreationOrder()) return fraction;
+        if (hit && fraction == hit.fraction && c->CreationOrder() > hit.collider->CreationOrder()) return fraction;
         hit = MakeHit(*c, {point.x, point.y});
         hit.normal = {normal.x, normal.y};
         hit.fraction = fraction;

@@ -10,7 +10,8 @@
 // world point is tested against every shape under it (triggers included,
 // edges never), and hits are ordered by their distance along the camera ray,
 // that is by the collider object's z for a camera looking down +z (nearer the
-// camera, smaller z, first), ties by collider creation order.
+// camera, smaller z, first), ties by the order in which the colliders were
+// made (Component::CreationOrder), whatever became of them since.
 
 #include "engine/core/Subsystem.h"
 #include "engine/physics2d/Bounds2D.h"
@@ -79,7 +80,6 @@ public:
     // Wakes every non-static body with a shape overlapping `bounds`.
     void WakeBodiesIn(const Bounds2D& bounds);
     void ForgetContacts(ObjectId collider) { contacts_.Forget(collider); }
-    [[nodiscard]] std::uint64_t NextCreationOrder() { return ++creationOrder_; }
     [[nodiscard]] std::uint32_t Epoch() const { return epoch_; }
     [[nodiscard]] const ContactTracker& Contacts() const { return contacts_; }
 
@@ -92,7 +92,6 @@ private:
     LayerContactFilter filter_;
     ContactTracker contacts_;
     std::unique_ptr<b2World> world_;
-    std::uint64_t creationOrder_ = 0;
     std::vector<b2Fixture*> found_;   // query scratch, reused
     std::vector<b2Body*> toWake_;     // wake scratch, reused
     std::vector<RaycastHit2D> scratchHits_;  // for the single-hit queries

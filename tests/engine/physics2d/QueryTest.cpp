@@ -59,6 +59,25 @@ TEST_F(Queries, HitsUnderTheFingerComeNearestFirstThenByCreationOrder) {
     EXPECT_EQ(physics.GetRayIntersectionAll(CameraRay(finger), kForward, hits, 20.0f, physics.GetLayers().GetMask("Draw Layer")), 0);
 }
 
+TEST_F(Queries, EqualDistancesKeepTheOrderTheCollidersWereMadeIn) {
+    GameObject& first = Box("First", {0, 0}, {2, 2});
+    first.SetActive(false);  // joins the world last, but was made first
+    Box("Second", {0, 0}, {2, 2});
+    GameObject& third = Box("Third", {0, 0}, {2, 2});
+    Box("Fourth", {0, 0}, {2, 2});
+    auto& collider = *third.GetComponent<BoxCollider2D>();
+    collider.SetEnabled(false);
+    collider.SetEnabled(true);
+    first.SetActive(true);
+    const std::vector<std::string> made{"First", "Second", "Third", "Fourth"};
+    std::vector<RaycastHit2D> hits;
+    physics.GetRayIntersectionAll(CameraRay({0.5f, 0.5f}), kForward, hits);
+    EXPECT_EQ(Names(hits), made);
+    physics.OverlapPointAll({0.5f, 0.5f}, hits);
+    EXPECT_EQ(Names(hits), made);
+    EXPECT_EQ(physics.GetRayIntersection(CameraRay({0.5f, 0.5f}), kForward).gameObject->GetName(), "First");
+}
+
 TEST_F(Queries, RaysInThePlaneHitEdgesAndAZeroRayIsAPointTest) {
     Edge("Line", {{2, -1}, {2, 1}});
     GameObject& box = Box("Box", {0, 0}, {1, 1});

@@ -323,20 +323,47 @@ GameObject* Engine::Find(std::string_view nameOrPath) const {
 
 // ---------------------------------------------------------------- destruction
 
-void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components, bool runHooks) {
-    // Gather every object of the subtrees, parents before children.
-    std::vector<const GameObject*> objects;
-    for (GameObject* r : roots) CollectSubtree(*r, objects);
-    std::vector<Component*> all;
-    for (const GameObject* o : objects)
-        for (const auto& c : o->components_) all.push_back(c.get());
-    for (Component* c : components) all.push_back(c);
+namespace {
 
-    for (const GameObject* o : objects) const_cast<GameObject*>(o)->destroyPending_ = true;
-    for (Component* c : all) c->destroyPending_ = true;
-    if (runHooks) {
-        for (Component* c : all) Disable(*c);
-        for (Component* c : all)
+// Adds `object` and everything under it that is not in `seen` yet, parents before children.
+void CollectUnseen(GameObject& object, std::unordered_set<const GameObject*>& seen, std::vector<GameObject*>& out) {
+    if (seen.insert(&object).second) out.push_back(&object);
+    for (Transform* child : object.GetTransform().Children()) CollectUnseen(child->GetGameObject(), seen, out);
+}
+
+}  // namespace
+
+void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components, bool runHooks) {
+    // Everything under the roots dies, depth first. The disable and destroy hooks
+    // may create, move or add to objects under a dying one: those join it and get
+    // their hooks in a further round, so nothing is left pointing at freed memory.
+    std::vector<GameObject*> objects;
+    std::unordered_set<const GameObject*> dying;
+    std::vector<Component*> all;
+    std::unordered_set<const Component*> gathered;
+    std::vector<Component*> fresh;
+    for (bool first = true;; first = false) {
+        const std::size_t known = objects.size();
+        if (first)
+            for (GameObject* r : roots) CollectUnseen(*r, dying, objects);
+        for (std::size_t i = 0; i < known; ++i)
+            for (Transform* child : objects[i]->GetTransform().Children())
+                if (!dying.count(&child->GetGameObject())) CollectUnseen(child->GetGameObject(), dying, objects);
+        fresh.clear();
+        for (const GameObject* o : objects)
+            for (const auto& c : o->components_)
+                if (gathered.insert(c.get()).second) fresh.push_back(c.get());
+        if (first)
+            for (Component* c : components)
+                if (gathered.insert(c).second) fresh.push_back(c);
+        if (fresh.empty()) break;
+
+        for (GameObject* o : objects) o->destroyPending_ = true;
+        for (Component* c : fresh) c->destroyPending_ = true;
+        all.insert(all.end(), fresh.begin(), fresh.end());
+        if (!runHooks) continue;
+        for (Component* c : fresh) Disable(*c);
+        for (Component* c : fresh)
             if (c->awoken_) GuardHook(*c, "OnDestroy", [&] { c->OnDestroy(); });
     }
     for (Component* c : all) {
@@ -352,9 +379,11 @@ void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> 
         owner.GetTransform().RemoveListener(*c);
         std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
     }
-    // Detach the roots, then free the objects.
-    std::unordered_set<const GameObject*> dying(objects.begin(), objects.end());
-    for (GameObject* r : roots) r->GetTransform().DetachFromParent();
+    // Detach from surviving parents (roots, and children a hook moved out), then free.
+    for (GameObject* o : objects) {
+        const Transform* parent = o->GetTransform().GetParent();
+        if (parent && !dying.count(&parent->GetGameObject())) o->GetTransform().DetachFromParent();
+    }
     for (Scene* scene : {activeScene_.get(), persistentScene_.get(), templateScene_.get()}) {
         std::erase_if(scene->objects_, [&](const auto& o) { return dying.count(o.get()) > 0; });
     }

@@ -14,16 +14,16 @@ class Recorder : public engine::Component {
 public:
     Journal* journal = nullptr;
     std::string label;
-    std::function<void(Recorder&)> onAwake, onStart, onUpdate, onDestroy;
+    std::function<void(Recorder&)> onAwake, onEnable, onStart, onUpdate, onDisable, onDestroy;
 
     static void Reflect(engine::TypeBuilder<Recorder>& t) { t.Field("label", &Recorder::label); }
 
     void Awake() override { Note("Awake"); if (onAwake) onAwake(*this); }
-    void OnEnable() override { Note("OnEnable"); }
+    void OnEnable() override { Note("OnEnable"); if (onEnable) onEnable(*this); }
     void Start() override { Note("Start"); if (onStart) onStart(*this); }
     void Update() override { Note("Update"); if (onUpdate) onUpdate(*this); }
     void FixedUpdate() override { Note("FixedUpdate"); }
-    void OnDisable() override { Note("OnDisable"); }
+    void OnDisable() override { Note("OnDisable"); if (onDisable) onDisable(*this); }
     void OnDestroy() override { Note("OnDestroy"); if (onDestroy) onDestroy(*this); }
     void OnApplicationQuit() override { Note("OnApplicationQuit"); }
 

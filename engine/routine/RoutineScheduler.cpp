@@ -16,10 +16,7 @@ RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 void RoutineScheduler::Clear() {
     for (auto& e : entries_) {
-        if (e->coroutine && !e->running) {
-            e->coroutine.destroy();
-            e->coroutine = nullptr;
-        }
+        if (!e->running) DestroyFrame(*e);
     }
     entries_.clear();
 }
@@ -98,10 +95,7 @@ void RoutineScheduler::Finish(Entry& entry) {
         return;
     }
     entry.finished = true;
-    if (entry.coroutine) {
-        entry.coroutine.destroy();
-        entry.coroutine = nullptr;
-    }
+    DestroyFrame(entry);
     if (Component* host = entry.host.Get()) --host->routineCount_;
     const std::uint64_t id = entry.id;
     // Nested routines end with their parent; routines waiting on this one wake.
@@ -118,6 +112,15 @@ void RoutineScheduler::Finish(Entry& entry) {
     }
     --depth_;
     Compact();
+}
+
+void RoutineScheduler::DestroyFrame(Entry& entry) {
+    if (!entry.coroutine) return;
+    // A body stopped before the scheduler took its nested routine still owns that frame.
+    const RoutineWait& wait = entry.coroutine.promise().wait;
+    if (wait.kind == WaitKind::Child && wait.child) Routine::Handle::from_address(wait.child).destroy();
+    entry.coroutine.destroy();
+    entry.coroutine = nullptr;
 }
 
 void RoutineScheduler::Stop(RoutineHandle routine) {

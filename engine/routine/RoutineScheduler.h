@@ -55,6 +55,7 @@ private:
     Entry* Find(std::uint64_t id) const;
     void Advance(Entry& entry);
     void Finish(Entry& entry);
+    void DestroyFrame(Entry& entry);
     bool HostCanRun(const Entry& entry) const;
     bool IsReady(Entry& entry, std::int64_t frame, double dt, bool endOfFrame);
     void Compact();

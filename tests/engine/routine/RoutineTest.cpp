@@ -159,3 +159,44 @@ TEST_F(RoutineFixture, WaitUntilPollsInLaterFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+Routine HostChange(GameObject* host, bool destroy, int* steps) {
+    co_await NextFrame{};
+    if (destroy) host->GetEngine().Destroy(*host);
+    else host->SetActive(false);
+    ++*steps;  // runs on to its next wait
+    co_await NextFrame{};
+    ++*steps;
+}
+
+TEST_F(RoutineFixture, ARoutineThatDestroysOrDeactivatesItsHostEndsAtItsNextWait) {
+    for (bool destroy : {true, false}) {
+        SCOPED_TRACE(destroy ? "destroys" : "deactivates");
+        Engine local;
+        GameObject& o = local.CreateObject("Host");
+        int steps = 0;
+        o.AddComponent<Host>().StartRoutine(HostChange(&o, destroy, &steps));
+        local.RunFrames(3);
+        EXPECT_EQ(steps, 1);
+        EXPECT_EQ(local.GetRoutines().RunningCount(), 0u);
+    }
+}
+
+Routine Nested() { co_await NextFrame{}; }
+Routine StopsThenNests(Component* self, bool* after) {
+    self->StopAllRoutines();
+    co_await Nested();  // never started: its frame is freed with this one
+    *after = true;
+}
+
+TEST_F(RoutineFixture, ARoutineStoppedBeforeItsNestedRoutineStartsFreesIt) {
+    bool after = false;
+    host.StartRoutine(StopsThenNests(&host, &after));
+    e.RunFrames(2);
+    EXPECT_FALSE(after);
+    EXPECT_EQ(e.GetRoutines().RunningCount(), 0u);  // and AddressSanitizer sees no leak
+}
+
+}  // namespace

@@ -10,9 +10,10 @@ namespace {
 constexpr float kHalfWidth = static_cast<float>(kLogicalWidth) * 0.5f;
 constexpr float kHalfHeight = static_cast<float>(kLogicalHeight) * 0.5f;
 
-Camera* FindMain(Engine& engine) {
+Camera* FindMain(Engine& engine, std::vector<Camera*>& cameras) {
+    engine.FindObjectsOfType(cameras);
     Camera* first = nullptr;
-    for (Camera* c : engine.FindObjectsOfType<Camera>()) {
+    for (Camera* c : cameras) {
         if (!c->IsEnabled()) continue;
         if (c->GetGameObject().CompareTag("MainCamera")) return c;
         if (!first) first = c;
@@ -24,7 +25,10 @@ Camera* FindMain(Engine& engine) {
 
 Camera* Camera::Main(Engine& engine) {
     Renderer* renderer = engine.GetSubsystem<Renderer>();
-    if (!renderer) return FindMain(engine);
+    if (!renderer) {
+        std::vector<Camera*> cameras;
+        return FindMain(engine, cameras);
+    }
     return renderer->MainCameraCache().Get(engine, &FindMain);
 }
 

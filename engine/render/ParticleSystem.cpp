@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/ParticleSimulation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +33,10 @@ void ParticleSystem::ForEachInChildren(F&& f) const {
 }
 
 void ParticleSystem::Play(bool withChildren) {
+    // A switched-off system is never simulated: playing it would leave it
+    // alive for ever, and a pooled effect with such a child would never return.
     auto play = [](ParticleSystem& ps) {
-        if (ps.playing_) return;
+        if (ps.playing_ || !ps.IsActiveAndEnabled()) return;
         ps.playing_ = true;
         ps.burstDone_ = false;
         ps.time_ = 0.0f;
@@ -67,6 +70,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void ParticleSystem::OnEnable() {
+    (void)ParticleSimulation::Of(GetEngine());
     if (playOnAwake) Play(false);
 }
 

@@ -2,8 +2,8 @@
 // CPU particles in world space, drawn as discs. Emits a burst when it starts
 // (and at each loop) plus `emissionRate` a second while playing; each particle
 // lives `startLifetime` seconds, fading from startColor to endColor, and falls
-// with `gravityModifier` times the world's gravity. The Renderer simulates it
-// in step 6 of every frame, headless runs included.
+// with `gravityModifier` times the world's gravity. ParticleSimulation advances
+// it in step 6 of every frame, headless runs included.
 // Alive means playing or still holding particles: true from the Play call on.
 
 #include "engine/core/TypeRegistry.h"
@@ -43,7 +43,8 @@ public:
     };
 
     // Starts emitting (a playing system goes on as it is). With children, every
-    // particle system below this object too.
+    // particle system below this object too. Systems on inactive objects or
+    // switched off are left stopped.
     void Play(bool withChildren = true);
     // Stops emitting; live particles finish their lives unless `clear`.
     void Stop(bool withChildren = true, bool clear = false);
@@ -53,7 +54,7 @@ public:
     [[nodiscard]] int ParticleCount() const { return static_cast<int>(particles_.size()); }
     [[nodiscard]] const std::vector<Particle>& Particles() const { return particles_; }
 
-    // Advances by `dt` seconds of scaled time; the Renderer calls it once a frame.
+    // Advances by `dt` seconds of scaled time; ParticleSimulation calls it once a frame.
     void Simulate(float dt);
 
     void SetEmissionRate(float perSecond) { emissionRate = perSecond; }

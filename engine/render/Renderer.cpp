@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessBackend.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderComponent.h"
 #include "engine/render/Screenshot.h"
 
@@ -17,23 +16,18 @@ Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
 
 Renderer::~Renderer() = default;
 
-void Renderer::OnLateFrame(Engine& engine) {
-    const float dt = engine.GetTime().deltaTime;
-    for (ParticleSystem* ps : engine.FindObjectsOfType<ParticleSystem>())
-        if (ps->IsEnabled()) ps->Simulate(dt);
-}
-
 void Renderer::CollectItems(Engine& engine) {
+    // Active objects only, and none waiting for destruction or in the template scene.
+    engine.FindObjectsOfType(found_);
     items_.clear();
-    std::size_t sequence = 0;
-    for (RenderComponent* rc : engine.FindObjectsOfType<RenderComponent>()) {
+    for (RenderComponent* rc : found_) {
         if (!rc->IsEnabled()) continue;
-        items_.push_back({rc, rc->GetSortingOrder(), rc->GetTransform().GetPosition().z, sequence++});
+        items_.push_back({rc, rc->GetSortingOrder(), rc->GetTransform().GetPosition().z, rc->CreationOrder()});
     }
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;  // far first: the camera looks along +z
-        return a.sequence < b.sequence;
+        return a.creation < b.creation;
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The drawing subsystem. Step 6 simulates particles; step 7 draws every active
-// renderer component into this frame's draw list, seen through the main camera;
+// The drawing subsystem. Step 7 draws every active, enabled renderer component
+// into this frame's draw list, seen through the main camera;
 // after step 8 the overlay layers (the UI canvas) draw on top and the back end
 // shows the frame, which is kept for screenshots. A frame that ends in a scene
 // replacement is never shown, and the kept frame stays the one before it.
@@ -13,6 +13,7 @@
 #include "engine/render/TextCache.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,7 +32,6 @@ public:
     explicit Renderer(std::unique_ptr<RenderBackend> backend = nullptr);
     ~Renderer() override;
 
-    void OnLateFrame(Engine& engine) override;
     void OnRender(Engine& engine) override;
     void OnPresent(Engine& engine) override;
     void OnSceneLoaded(Engine& engine, Scene& scene) override;
@@ -54,7 +54,7 @@ private:
         RenderComponent* component;  // valid for this draw only
         int order;
         float z;
-        std::size_t sequence;
+        std::uint64_t creation;
     };
     void CollectItems(Engine& engine);
 
@@ -67,6 +67,8 @@ private:
     DrawList shown_;
     Color buildingBackground_ = Color::Black();
     Color shownBackground_ = Color::Black();
+    // Reused every frame, so a steady scene draws without touching the heap.
+    std::vector<RenderComponent*> found_;
     std::vector<Item> items_;
 };
 

@@ -109,12 +109,50 @@ TEST_F(Particles, PausedTimeAndDisabledObjectsDoNotAgeParticles) {
     EXPECT_TRUE(ps.IsAlive()) << "play on awake restarts it when enabled";
 }
 
-TEST(ParticlesWithoutRenderer, AreNotSimulated) {
+TEST_F(Particles, StoppingWithChildrenLetsEveryParticleFinishBeforeTheEffectDies) {
+    ParticleSystem& parent = MakeSystem("Boil");
+    ParticleSystem& child = MakeSystem("Steam", &parent.GetTransform());
+    child.SetStartLifetime(1.0f);
+    parent.Play();
+    e.RunFrames(10);
+    parent.Stop();
+    EXPECT_FALSE(child.IsPlaying());
+    e.RunFrames(31);  // the parent's half-second particles are gone, the child's are not
+    EXPECT_FALSE(parent.IsAlive(false));
+    EXPECT_TRUE(parent.IsAlive()) << "the child's particles keep the effect alive";
+    e.RunFrames(30);
+    EXPECT_FALSE(parent.IsAlive());
+}
+
+TEST_F(Particles, PlayLeavesSwitchedOffChildrenStoppedSoThePooledEffectCanDie) {
+    // An effect template whose designer switched a child off: playing the whole
+    // effect must not keep that child "alive" for ever, since it is never simulated.
+    ParticleSystem& parent = MakeSystem("Burst");
+    parent.SetDuration(0.1f);
+    ParticleSystem& hidden = MakeSystem("HiddenSparks", &parent.GetTransform());
+    hidden.GetGameObject().SetActive(false);
+    ParticleSystem& off = MakeSystem("OffSparks", &parent.GetTransform());
+    off.SetEnabled(false);
+    parent.Play();
+    EXPECT_FALSE(hidden.IsPlaying());
+    EXPECT_FALSE(off.IsPlaying());
+    e.RunFrames(45);
+    EXPECT_FALSE(parent.IsAlive());
+}
+
+TEST(ParticlesWithoutRenderer, AreSimulatedAndDieAllTheSame) {
+    // Game tests build bare engines; an effect handed back to its pool when it
+    // dies must die there too.
     Engine e;
-    auto& ps = e.CreateObject("Lonely").AddComponent<ParticleSystem>();
-    e.RunFrames(3);
-    EXPECT_EQ(ps.ParticleCount(), 0);
-    EXPECT_TRUE(ps.IsAlive());
+    auto& ps = e.CreateObject("Boil").AddComponent<ParticleSystem>();
+    ps.SetDuration(0.5f);
+    ps.SetStartLifetime(0.5f);
+    EXPECT_TRUE(ps.IsAlive()) << "plays on awake";
+    e.RunFrames(10);
+    EXPECT_GT(ps.ParticleCount(), 0);
+    e.RunFrames(51);
+    EXPECT_FALSE(ps.IsAlive());
+    EXPECT_EQ(e.GetSubsystem<Renderer>(), nullptr);
 }
 
 }  // namespace

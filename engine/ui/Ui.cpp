@@ -87,8 +87,11 @@ void Ui::CollectItems() {
         Canvas* c = h.Get();
         if (c && c->IsActiveAndEnabled() && !c->IsDestroyPending() && c->IsRootCanvas()) sortedCanvases_.push_back(c);
     }
-    std::stable_sort(sortedCanvases_.begin(), sortedCanvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->GetSortingOrder() < b->GetSortingOrder(); });
+    // A stable insertion sort: std::stable_sort takes a buffer from the heap every
+    // pass, and there are only a few canvases. Equal orders keep their list order.
+    const auto earlier = [](const Canvas* a, const Canvas* b) { return a->GetSortingOrder() < b->GetSortingOrder(); };
+    for (auto it = sortedCanvases_.begin(); it != sortedCanvases_.end(); ++it)
+        std::rotate(std::upper_bound(sortedCanvases_.begin(), it, *it, earlier), it, it + 1);
     for (Canvas* c : sortedCanvases_) {
         c->FitScreen();
         CollectFrom(c->GetTransform(), false, {});

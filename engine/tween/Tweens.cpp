@@ -455,11 +455,13 @@ void Tweens::Advance(double seconds) {
 
 void Tweens::AdvanceTop(std::uint32_t slot, double dt) {
     TweenRecord& r = records_[slot];
-    if (r.paused || r.complete) return;
+    // Checked before pausing: a paused or kept tween of a destroyed target ends
+    // too, so its handle reads dead and its slot comes back to the pool.
     if (!TargetAlive(r) || LostAllTargets(slot)) {
         KillRecord(slot);
         return;
     }
+    if (r.paused || r.complete) return;
     if (!r.runStarted) {
         r.delayElapsed += dt;
         if (r.delayElapsed < r.delay - kTolerance) return;

@@ -8,8 +8,8 @@
 //  - Start values are read when the tween first starts (after its delay), not
 //    when it is built; a relative end is start + offset at that moment.
 //  - Killing leaves values as they are and fires no callbacks (unless asked to
-//    complete). A tween whose target is destroyed ends silently, never touching it;
-//    an inactive target is still animated. A sequence ends with the targets of
+//    complete). A tween whose target is destroyed ends silently, never touching it
+//    (a paused or kept one too); an inactive target is still animated. A sequence ends with the targets of
 //    all its tweens (one of callbacks only lives on).
 //  - Single tweens default to out-quad easing, sequences to linear. A sequence's
 //    easing remaps its timeline, then each nested tween applies its own.

@@ -145,7 +145,11 @@ TEST_F(TweenFixture, TweensOnInactiveTargetsRunAndDestroyedTargetsEndThemSilentl
     TweenHandle seq = tween::NewSequence(e)
                           .Append(tween::DoMoveX(doomed.GetTransform(), 1.0f, 0.5f))
                           .AppendCallback(Note("sequence callback"));
+    // A ball's shrink, built paused and kept, and a finished kept one.
+    TweenHandle paused = tween::DoScale(doomed.GetTransform(), 0.0f, 0.15f).SetAutoKill(false).Pause();
+    TweenHandle kept = tween::DoMoveZ(doomed.GetTransform(), 1.0f, 0.01f).SetAutoKill(false);
     e.RunFrames(2);
+    ASSERT_TRUE(kept.IsComplete());
     e.Destroy(doomed);
     e.RunFrame();  // destruction is carried out at the end of this frame
     const int writes = writesToDoomed;
@@ -153,6 +157,9 @@ TEST_F(TweenFixture, TweensOnInactiveTargetsRunAndDestroyedTargetsEndThemSilentl
     EXPECT_EQ(writesToDoomed, writes);
     EXPECT_FALSE(dying.IsActive());
     EXPECT_FALSE(seq.IsActive()) << "a sequence ends with the targets of its tweens";
+    EXPECT_FALSE(paused.IsActive()) << "paused and kept tweens end with their target too";
+    EXPECT_FALSE(kept.IsActive());
+    EXPECT_EQ(Tweens::Of(e).ActiveCount(), 0) << "only the hidden one's tween was left, and it has finished";
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(hidden.GetTransform().GetPosition().x, 1.0f);
 }

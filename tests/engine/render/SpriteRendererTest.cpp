@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "engine/render/RenderTypes.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -58,8 +59,50 @@ TEST_F(Sprites, HiddenSpritesAreNotDrawn) {
     Sprite("Off", SpriteShape::Box, {1, 0, 0, 1}).SetEnabled(false);
     Sprite("Inactive", SpriteShape::Box, {1, 0, 0, 1}, {3, 0}).GetGameObject().SetActive(false);
     Sprite("Clear", SpriteShape::Box, {1, 0, 0, 0}, {-3, 0});
+    GameObject& parent = e.CreateObject("InactiveParent");
+    Sprite("Child", SpriteShape::Box, {1, 0, 0, 1}, {0, 3}).GetTransform().SetParent(&parent.GetTransform());
+    parent.SetActive(false);
+    // Waiting for destruction: still there until the end of the frame, but not drawn.
+    e.Destroy(Sprite("Doomed", SpriteShape::Box, {1, 0, 0, 1}, {0, -3}).GetGameObject());
+    e.Destroy(Sprite("DoomedRenderer", SpriteShape::Box, {1, 0, 0, 1}, {3, -3}));
     SurfacePtr s = Frame();
-    for (Vec3 p : {Vec3{0, 0}, Vec3{3, 0}, Vec3{-3, 0}}) EXPECT_EQ(At(s.get(), p), kBackgroundRgba);
+    for (Vec3 p : {Vec3{0, 0}, Vec3{3, 0}, Vec3{-3, 0}, Vec3{0, 3}, Vec3{0, -3}, Vec3{3, -3}})
+        EXPECT_EQ(At(s.get(), p), kBackgroundRgba) << p.x << ", " << p.y;
+}
+
+TEST_F(Sprites, TemplatesAreNotDrawnButTheirCopiesAre) {
+    RegisterRenderTypes(e.GetTypes());  // copies carry registered fields
+    e.SetTemplateLoader([](Engine& engine, std::string_view name) -> GameObject& {
+        GameObject& t = engine.CreateObjectIn(engine.GetTemplateScene(), std::string(name), nullptr);
+        auto& sprite = t.AddComponent<SpriteRenderer>();
+        sprite.SetShape(SpriteShape::Circle);
+        sprite.SetColor({1, 0, 0, 1});
+        sprite.SetSize({2, 2});
+        GameObject& child = engine.CreateObjectIn(engine.GetTemplateScene(), "Glint", &t.GetTransform());
+        child.GetTransform().SetLocalPosition({0, 3, 0});
+        child.AddComponent<SpriteRenderer>().SetColor({1, 0, 0, 1});
+        return t;
+    });
+    const GameObject& original = e.LoadTemplate("Ball");
+    SurfacePtr s = Frame();
+    EXPECT_EQ(At(s.get(), {0, 0}), kBackgroundRgba) << "the template at the origin";
+    EXPECT_EQ(At(s.get(), {0, 3}), kBackgroundRgba) << "its child";
+
+    e.Instantiate(original, Vec3{3, -3, 0}, Quat{});
+    s = Frame();
+    EXPECT_EQ(At(s.get(), {3, -3}), kRed);
+    EXPECT_EQ(At(s.get(), {3, 0}), kRed) << "the copy's child";
+    EXPECT_EQ(At(s.get(), {0, 0}), kBackgroundRgba);
+}
+
+TEST_F(Sprites, TiesOfOrderAndDepthGoByCreationNotByHierarchy) {
+    // Created first, then put under the later one: still drawn first, so below it.
+    SpriteRenderer& first = Sprite("First", SpriteShape::Box, {1, 0, 0, 1});
+    SpriteRenderer& second = Sprite("Second", SpriteShape::Box, {0, 1, 0, 1}, {0.5f, 0});
+    first.GetTransform().SetParent(&second.GetTransform(), true);
+    SurfacePtr s = Frame();
+    EXPECT_EQ(At(s.get(), {0.2f, 0}), kGreen);
+    EXPECT_EQ(At(s.get(), {-0.7f, 0}), kRed);
 }
 
 TEST_F(Sprites, TransformAndSizePlaceTheShape) {

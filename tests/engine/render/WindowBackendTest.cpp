@@ -2,11 +2,16 @@
 
 #include "RenderFixture.h"
 
+#include "engine/render/SpriteRenderer.h"
+
+#include <SDL_image.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 using namespace engine;
+using namespace rendertest;
 
 namespace {
 
@@ -64,6 +69,40 @@ TEST(WindowBackend, OpensOnTheDummyDriverAndLetterboxesItsWindow) {
     list.AddCircle({540, 1170}, 100, {1, 0, 0, 1});
     ImageStore images;
     window->Present(list, images, {0, 0, 1, 1});  // shows without failing
+}
+
+TEST(WindowBackend, TheScreenshotOfAWindowedRunIsTheFullLogicalFrame) {
+    // The window is a quarter of the logical size; the shot is still 1080 x 2340.
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    std::string error;
+    WindowSettings settings;
+    settings.width = 540;
+    settings.height = 900;
+    settings.vsync = false;
+    auto window = WindowBackend::Create(settings, error);
+    ASSERT_NE(window, nullptr) << error;
+    Engine e;
+    Renderer& renderer = e.AddSubsystem<Renderer>(std::move(window));
+    GameObject& cam = e.CreateObject("Main Camera");
+    cam.GetTransform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>().SetBackgroundColor({0, 0, 1, 1});
+    auto& ball = e.CreateObject("Ball").AddComponent<SpriteRenderer>();
+    ball.SetShape(SpriteShape::Circle);
+    ball.SetColor({1, 0, 0, 1});
+    ball.SetSize({2, 2});
+    e.RunFrames(2);
+    ASSERT_TRUE(renderer.GetBackend().HasWindow());
+
+    const auto file = std::filesystem::temp_directory_path() / ("brimful_window_shot_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(renderer.SaveScreenshot(file, error)) << error;
+    SurfacePtr loaded(IMG_Load(file.string().c_str()));
+    std::filesystem::remove(file);
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_EQ(rgba->w, 1080);
+    ASSERT_EQ(rgba->h, 2340);
+    EXPECT_EQ(PixelAt(rgba.get(), 540, 1170), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(rgba.get(), 3, 3), (Rgba{0, 0, 255, 255})) << "the background, not a letterbox bar";
 }
 
 }  // namespace

@@ -113,6 +113,11 @@ TEST_F(BuildFixture, PersistentObjectSurvivesLoadsKeepingWorldPlacementAndGetsNo
     ASSERT_TRUE(k);
     EXPECT_TRUE(k->IsPersistent());
     EXPECT_EQ(Only(j, "Awake"), (Journal{"s0.Awake", "later0.Awake"}));
+    for (const std::string& hook : j) {
+        if (hook.starts_with("keep.")) {
+            EXPECT_TRUE(hook == "keep.Update" || hook == "keep.FixedUpdate") << "no hooks from the load: " << hook;
+        }
+    }
     EXPECT_NE(e.FindObjectOfType<Recorder>(), nullptr);
     int keepers = 0;
     for (Recorder* r : e.FindObjectsOfType<Recorder>()) keepers += r->label == "keep";

@@ -28,6 +28,7 @@ TEST(Random, IntegerRangesExcludeTheUpperBoundFloatsIncludeBoth) {
     for (int i = 0; i < 2000; ++i) seen.insert(r.Range(0, 3));
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
     EXPECT_EQ(r.Range(4, 4), 4);
+    EXPECT_EQ(r.Range(2.5f, 2.5f), 2.5f);
     for (int i = 0; i < 2000; ++i) {
         float f = r.Range(1.0f, 2.0f);
         EXPECT_GE(f, 1.0f);
@@ -39,13 +40,11 @@ TEST(Random, IntegerRangesExcludeTheUpperBoundFloatsIncludeBoth) {
 
 TEST(Preferences, PersistAcrossStoresAndWriteThroughAtOnce) {
     TempFolder dir;
-    {
-        PreferenceStore p(dir.path);
-        EXPECT_EQ(p.GetInt("Scene", 2), 2);
-        p.SetInt("Scene", 5);
-        p.SetString("Nickname", "Ann");
-    }
-    PreferenceStore again(dir.path);
+    PreferenceStore p(dir.path);
+    EXPECT_EQ(p.GetInt("Scene", 2), 2);
+    p.SetInt("Scene", 5);
+    p.SetString("Nickname", "Ann");
+    PreferenceStore again(dir.path);  // read while the first is still open: nothing waits for a flush
     EXPECT_EQ(again.GetInt("Scene", 2), 5);
     EXPECT_EQ(again.GetString("Nickname", "YOU"), "Ann");
     EXPECT_FALSE(again.HasKey("CurrentRank"));

@@ -22,6 +22,7 @@ protected:
         RegisterTestTypes(engine);
         loader = &engine::data::InstallLoaders(engine, FixtureAssets());
         AwakeLog().clear();
+        StartLog().clear();
     }
     GameObject& At(std::string_view path) const {
         GameObject* o = engine.GetActiveScene().FindByPath(path);
@@ -112,6 +113,8 @@ TEST_F(SceneLoadTest, CreationHooksSeeTheWholeSceneInFileOrder) {
     std::vector<std::string> labels;
     for (const Probe* p : probes) labels.push_back(p->label);
     EXPECT_EQ(labels, (std::vector<std::string>{"early", "group", "inner", "panel", "cup", "a-count", "cup", "count"}));
+    engine.RunFrame();
+    EXPECT_EQ(StartLog(), expected) << "first-frame hooks follow file order too";
 
     At("Group/Inner").SetActive(true);
     EXPECT_EQ(AwakeLog().back(), "Group/Inner");

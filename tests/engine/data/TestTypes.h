@@ -42,6 +42,11 @@ inline std::vector<std::string>& AwakeLog() {
     static std::vector<std::string> log;
     return log;
 }
+// Records the order of first-frame hooks across a test.
+inline std::vector<std::string>& StartLog() {
+    static std::vector<std::string> log;
+    return log;
+}
 
 class LateMarker : public engine::Component {};
 
@@ -65,6 +70,7 @@ public:
         AwakeLog().push_back(GetGameObject().GetPath());
         sawLateMarker = GetEngine().FindObjectOfType<LateMarker>() != nullptr;
     }
+    void Start() override { StartLog().push_back(GetGameObject().GetPath()); }
 
     std::string label;
     Liquid liquid = Liquid::Water;

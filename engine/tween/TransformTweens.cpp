@@ -3,11 +3,15 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 
+#include <cstdint>
+
 namespace engine::tween {
 namespace {
 
-// Which placement value of a transform a shortcut animates.
-enum class Channel { Position, LocalPosition, LocalScale, Euler, LocalEuler };
+// Which placement value of a transform a shortcut animates. One byte, like the
+// axis: a handle, a channel and an axis then fit inside std::function's own
+// storage, so starting a tween takes nothing from the heap.
+enum class Channel : std::uint8_t { Position, LocalPosition, LocalScale, Euler, LocalEuler };
 
 Vec3 Get(const Transform& t, Channel c) {
     switch (c) {
@@ -38,8 +42,9 @@ TweenAccessor<Vec3> Vec3Access(Transform& t, Channel c) {
     return {[h, c] { return Get(*h, c); }, [h, c](Vec3 v) { Set(*h, c, v); }};
 }
 
-TweenAccessor<float> AxisAccess(Transform& t, Channel c, int axis) {
+TweenAccessor<float> AxisAccess(Transform& t, Channel c, int axisIndex) {
     Handle<Transform> h(t);
+    const auto axis = static_cast<std::uint8_t>(axisIndex);
     return {[h, c, axis] {
                 Vec3 v = Get(*h, c);
                 return Axis(v, axis);

@@ -23,6 +23,7 @@ Engine::~Engine() {
 }
 
 void Engine::DestroyEverything() {
+    inFrame_ = true;  // a closing hook's LoadSceneNow must not free what this walks
     routines_.Clear();
     for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
         DestroyNow(scene->GetRootObjects(), {}, true);
@@ -443,6 +444,7 @@ void Engine::SetBuildList(std::vector<SceneEntry> scenes) { buildList_ = std::mo
 void Engine::LoadScene(int buildIndex) {
     if (pendingAsync_) pendingAsync_->cancelled = true;
     pendingAsync_.reset();
+    pendingEntry_.reset();
     hasPendingLoad_ = true;
     pendingLoad_ = buildIndex;
 }
@@ -450,6 +452,7 @@ void Engine::LoadScene(int buildIndex) {
 std::shared_ptr<const AsyncSceneLoad> Engine::LoadSceneAsync(int buildIndex) {
     if (pendingAsync_) pendingAsync_->cancelled = true;
     hasPendingLoad_ = false;
+    pendingEntry_.reset();
     pendingAsync_ = std::make_shared<AsyncSceneLoad>();
     pendingAsync_->buildIndex = buildIndex;
     pendingAsync_->requestFrame = time_.frameCount;
@@ -477,6 +480,11 @@ void Engine::FinishBuild(Scene& scene) {
 }
 
 bool Engine::ActivateNewScene(SceneEntry entry, int buildIndex) {
+    // This replacement supersedes any request still waiting; the new scene's own hooks may ask again.
+    hasPendingLoad_ = false;
+    pendingEntry_.reset();
+    if (pendingAsync_) pendingAsync_->cancelled = true;
+    pendingAsync_.reset();
     // The old scene is gone (hooks run, handles empty) before the new one's first hook.
     DestroyNow(activeScene_->GetRootObjects(), {}, true);
     SweepDestroyed();
@@ -489,9 +497,26 @@ bool Engine::ActivateNewScene(SceneEntry entry, int buildIndex) {
     return built;
 }
 
-bool Engine::LoadSceneNow(SceneEntry entry, int buildIndex) { return ActivateNewScene(std::move(entry), buildIndex); }
+bool Engine::LoadSceneNow(SceneEntry entry, int buildIndex) {
+    if (inFrame_) {
+        log::Errorf("LoadSceneNow(\"{}\") inside a frame: it replaces the active scene at the end of the frame", entry.name);
+        LoadScene(buildIndex);
+        pendingEntry_ = std::move(entry);
+        return true;
+    }
+    return ActivateNewScene(std::move(entry), buildIndex);
+}
 
 bool Engine::LoadSceneNow(int buildIndex) {
+    if (inFrame_) {
+        log::Errorf("LoadSceneNow({}) inside a frame: it replaces the active scene at the end of the frame", buildIndex);
+        LoadScene(buildIndex);
+        return true;
+    }
+    return LoadBuildScene(buildIndex);
+}
+
+bool Engine::LoadBuildScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= SceneCount()) {
         log::Errorf("Scene with build index {} is not in the build ({} scenes)", buildIndex, SceneCount());
         return false;
@@ -501,6 +526,12 @@ bool Engine::LoadSceneNow(int buildIndex) {
 
 void Engine::ReplaceScene() {
     int index = -1;
+    if (hasPendingLoad_ && pendingEntry_) {
+        lastFramePresented_ = false;
+        SceneEntry entry = std::move(*pendingEntry_);
+        ActivateNewScene(std::move(entry), pendingLoad_);
+        return;
+    }
     if (hasPendingLoad_) {
         index = pendingLoad_;
         hasPendingLoad_ = false;
@@ -519,7 +550,7 @@ void Engine::ReplaceScene() {
         return;
     }
     lastFramePresented_ = false;
-    LoadSceneNow(index);
+    LoadBuildScene(index);
 }
 
 void Engine::Quit() {
@@ -634,6 +665,7 @@ void Engine::BeginFrame(double unscaledSeconds, double ticks) {
 }
 
 void Engine::RunFrameSteps(double ticks) {
+    inFrame_ = true;
     lastFramePresented_ = true;
     ForEachSubsystem([this](Subsystem& s) { s.OnInput(*this); });                      // 1
     RunStarts();                                                         // 2
@@ -645,6 +677,7 @@ void Engine::RunFrameSteps(double ticks) {
     EndOfFrame();                                                        // 8
     if (lastFramePresented_)
         ForEachSubsystem([this](Subsystem& s) { s.OnPresent(*this); });
+    inFrame_ = false;
 }
 
 void Engine::RunFrame() {

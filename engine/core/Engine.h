@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,10 +126,13 @@ public:
     std::shared_ptr<const AsyncSceneLoad> LoadSceneAsync(int buildIndex);
     // Replaces the active scene now; for start-up, outside any frame. False when
     // the index is outside the build or the scene failed to load (logged; the
-    // active scene is then empty).
+    // active scene is then empty). It cancels any load still pending. Called
+    // inside a frame it is logged and becomes a request for the end of the frame
+    // (true), since objects a pass is walking cannot be freed under it.
     bool LoadSceneNow(int buildIndex);
     // Builds and activates a scene from code (tests, demos) in place of the active
     // one, now. False when its builder failed (logged; the scene is then empty).
+    // Inside a frame, as above.
     bool LoadSceneNow(SceneEntry entry, int buildIndex = -1);
     [[nodiscard]] bool IsSceneLoadPending() const { return hasPendingLoad_; }
 
@@ -215,6 +219,7 @@ private:
     void ReplaceScene();
     bool BuildInto(Scene& scene, const SceneEntry& entry);
     bool ActivateNewScene(SceneEntry entry, int buildIndex);
+    bool LoadBuildScene(int buildIndex);
     static void LogHookFailure(Component& c, const char* hook, const char* what);
     void BeginFrame(double unscaledSeconds, double ticks);
     void RunFrameSteps(double ticks);
@@ -245,6 +250,8 @@ private:
 
     bool hasPendingLoad_ = false;
     int pendingLoad_ = -1;
+    std::optional<SceneEntry> pendingEntry_;  // a scene from code asked for inside a frame
+    bool inFrame_ = false;                    // a frame (or the teardown) is walking the objects
     std::shared_ptr<AsyncSceneLoad> pendingAsync_;
     double accumulatorTicks_ = 0.0;
     int stepsInLastFrame_ = 0;

@@ -93,6 +93,44 @@ TEST_F(BuildFixture, AsyncLoadReportsProgressOverFramesAndIsCancelledByALaterLoa
     EXPECT_EQ(e.ActiveBuildIndex(), 0);
 }
 
+TEST_F(BuildFixture, LoadingNowSupersedesEveryPendingLoad) {
+    MakeBuild(3);
+    e.LoadSceneNow(0);
+    auto load = e.LoadSceneAsync(1);
+    e.LoadSceneNow(2);
+    e.RunFrames(4);
+    EXPECT_TRUE(load->cancelled);
+    EXPECT_EQ(e.ActiveBuildIndex(), 2);
+    e.LoadScene(1);
+    e.LoadSceneNow(0);
+    e.RunFrames(2);
+    EXPECT_EQ(e.ActiveBuildIndex(), 0);
+}
+
+TEST_F(BuildFixture, LoadingNowInsideAFrameWaitsForItsEnd) {
+    // From a per-frame hook, and from a destroyed hook run by the end-of-frame sweep.
+    for (bool fromDestroy : {false, true}) {
+        SCOPED_TRACE(fromDestroy ? "OnDestroy" : "Update");
+        MakeBuild(2);
+        e.LoadSceneNow(0);
+        Recorder& first = *e.Find("S0")->GetComponent<Recorder>();
+        auto load = [](Recorder& self) { self.GetEngine().LoadSceneNow(1); };
+        if (fromDestroy) {
+            first.onDestroy = load;
+            e.Destroy(first.GetGameObject());
+        } else {
+            first.onUpdate = load;
+        }
+        j.clear();
+        LogCapture capture;
+        e.RunFrame();
+        EXPECT_EQ(e.ActiveBuildIndex(), 1);
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+        EXPECT_EQ(Only(j, "Update").back(), "later0.Update") << "the pass went on over the old scene";
+        EXPECT_EQ(Only(j, "Awake"), (Journal{"s1.Awake", "later1.Awake"}));
+    }
+}
+
 TEST_F(BuildFixture, PersistentObjectSurvivesLoadsKeepingWorldPlacementAndGetsNoNewHooks) {
     MakeBuild(2);
     e.LoadSceneNow(0);

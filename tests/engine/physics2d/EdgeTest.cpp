@@ -121,6 +121,27 @@ TEST_F(Edges, ABallRollsOverTheJointsOfADrawnLineWithoutHopping) {
     }
 }
 
+TEST_F(Edges, AClosedLoopIsSmoothWhereItCloses) {
+    // A drawn triangle that starts and ends in the middle of its gently
+    // sloping floor, where a ball rolls across the joint that closes it.
+    auto floor = [](float x) { return -2.3f - 0.25f * x; };
+    std::vector<Vec2> loop = Drawn(0.0f, 3.0f, floor);
+    loop.push_back({0.0f, 2.0f});
+    for (const Vec2& p : Drawn(-3.0f, 0.0f, floor)) loop.push_back(p);
+    loop.back() = loop.front();
+    Edge("Loop", loop);
+    GameObject& ball = Ball("Ball", {-2.5f, floor(-2.5f) + 0.2f});
+    Log(ball);
+    float highest = -2.5f;
+    for (int frame = 0; frame < 150; ++frame) {
+        e.RunFrame();
+        highest = std::max(highest, ball.GetTransform().GetPosition().x);
+    }
+    ASSERT_GT(highest, 1.0f) << "it rolled across the closing joint";
+    EXPECT_EQ(Only("CollisionEnter", "Ball").size(), 1u);
+    EXPECT_TRUE(Only("CollisionExit", "Ball").empty());
+}
+
 TEST_F(Edges, GrowingAheadOfAndTrimmingUnderARollingBallKeepsOneContact) {
     // A stroke drawn just ahead of a rolling ball while the budget trims its
     // start right under it: the segments at both ends change neighbours all the time.

@@ -13,6 +13,9 @@ Vec2 LerpVec(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b
 float& Along(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float Along(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
+// Logical pixels within which a reparented element counts as not moved.
+constexpr float kSamePlace = 1e-3f;
+
 }  // namespace
 
 RectTransform* RectTransform::GetParentRect() const { return dynamic_cast<RectTransform*>(GetParent()); }
@@ -37,10 +40,12 @@ void RectTransform::PushLocal() {
     synced_ = true;
     syncedParent_ = GetParent();
     syncedLocal_ = local;
-    if (current.x == local.x && current.y == local.y) return;
-    writing_ = true;
-    SetLocalPosition({local.x, local.y, current.z});
-    writing_ = false;
+    if (current.x != local.x || current.y != local.y) {
+        writing_ = true;
+        SetLocalPosition({local.x, local.y, current.z});
+        writing_ = false;
+    }
+    syncedWorld_ = GetPosition();
 }
 
 void RectTransform::RefreshChildren() {
@@ -61,20 +66,28 @@ void RectTransform::OnPlacementChanged() {
     if (writing_) return;
     const Vec3 local3 = GetLocalPosition();
     const Vec2 local{local3.x, local3.y};
+    const Vec3 world = GetPosition();
     const bool parentChanged = GetParent() != syncedParent_;
     const bool localChanged = !synced_ || local != syncedLocal_;
-    if (!parentChanged && !localChanged) return;  // an ancestor moved: nothing of ours changed
-    if (parentChanged && (!synced_ || !localChanged)) {
+    if (!parentChanged && !localChanged) {  // an ancestor moved: nothing of ours changed
+        syncedWorld_ = world;
+        return;
+    }
+    // Under a new parent whose pivot lies where the old one's did, keeping the
+    // world position leaves the local values as they were too: the place stayed.
+    const bool placeStayed = synced_ && Vec3::Distance(world, syncedWorld_) <= kSamePlace;
+    if (parentChanged && (!synced_ || !localChanged) && !placeStayed) {
         // Placed under a new parent keeping its local values (a copy, or a
         // reparent that does not keep the world position): the anchored values stand.
         Refresh();
         return;
     }
-    // The position itself was written: the anchored position follows it.
+    // The position itself was written, or kept through a reparent: the anchored position follows it.
     anchoredPosition = local - AnchorReference();
     synced_ = true;
     syncedParent_ = GetParent();
     syncedLocal_ = local;
+    syncedWorld_ = world;
     RefreshChildren();
 }
 

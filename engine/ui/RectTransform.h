@@ -9,7 +9,8 @@
 // local position is derived from them whenever they or the parent's rectangle
 // change. Writing the local or world position (a move tween, a reparent that
 // keeps the world position) derives the anchored position from the new place
-// instead; a reparent that keeps the local values keeps the anchored position.
+// instead; a reparent that keeps the local values keeps the anchored position
+// (unless the element did not move at all: then it stays where it is).
 // Under a parent without a rectangle the anchor point is the parent's origin.
 
 #include "engine/core/Transform.h"
@@ -102,6 +103,7 @@ private:
     bool synced_ = false;
     bool writing_ = false;
     Vec2 syncedLocal_{};
+    Vec3 syncedWorld_{};  // where that put it (a reparent that keeps it there is told apart by it)
     const Transform* syncedParent_ = nullptr;
 };
 

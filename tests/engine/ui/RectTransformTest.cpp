@@ -102,6 +102,16 @@ TEST_F(RectLayout, ReparentKeepingTheWorldPositionRecomputesTheAnchoredPosition)
     box.SetSizeDelta({400, 400});  // the anchor point is the box's centre, which moves by (100, 100)
     ExpectVec(moved.GetPosition().XY(), {740, 1470}, "then it follows its new parent");
 
+    // A row lifted over a list and dropped into it where the list's pivot lies
+    // on the same screen point: the local values come out the same, and it
+    // still keeps its place.
+    RectTransform& view = Rect("View", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {800, 1000}});
+    RectTransform& list = Rect("List", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {800, 3000}});
+    RectTransform& row = Rect("Row", &view, {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -50}, {800, 100}});
+    row.SetParent(&list, true);
+    ExpectVec(row.GetPosition().XY(), {540, 1620}, "the world position stays with a parent at the same point");
+    ExpectVec(row.GetAnchoredPosition(), {0, -1050}, "anchored against the list's top");
+
     // A reparent keeping local values keeps the anchored position instead.
     RectTransform& other = Rect("Other", nullptr, {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 100}});
     moved.SetParent(&other, false);

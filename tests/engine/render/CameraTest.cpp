@@ -87,7 +87,12 @@ TEST(Camera, MainIsTheFirstTaggedActiveCameraElseTheFirstCamera) {
     e.Destroy(plain.GetGameObject());
     e.RunFrame();
     EXPECT_EQ(Camera::Main(e), &tagged);
+    Camera& spare = MakeCamera(e, "Spare", {}, "Untagged");
+    e.RunFrame();
+    EXPECT_EQ(Camera::Main(e), &tagged);
     e.Destroy(tagged.GetGameObject());
+    EXPECT_EQ(Camera::Main(e), &spare) << "one waiting for destruction is passed over within the frame";
+    e.Destroy(spare.GetGameObject());
     e.RunFrame();
     EXPECT_EQ(Camera::Main(e), nullptr) << "a destroyed camera is never handed out";
 }

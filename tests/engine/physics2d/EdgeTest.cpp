@@ -56,6 +56,11 @@ TEST_F(Edges, AnyPointListIsKeptAndOnlyRealSegmentsGetShapes) {
 TEST_F(Edges, EdgesAreSolidFromBothSidesAndAtTheirEndsAndBoundsAreExact) {
     GameObject& single = Edge("Single", {{-2, 0}, {2, 0}});
     EXPECT_EQ(single.GetComponent<EdgeCollider2D>()->GetBounds(), (Bounds2D{{-2, 0}, {2, 0}}));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    GameObject& odd = Edge("Odd", {{nan, 0}, {1, 2}, {-1, -1}, {1, 2.001f}});
+    EXPECT_EQ(odd.GetComponent<EdgeCollider2D>()->GetBounds(), (Bounds2D{{-1, -1}, {1, 2.001f}}))
+        << "every finite point counts, filtered or not";
+    e.Destroy(&odd);
     GameObject& drawn = Edge("Drawn", Drawn(-2.0f, 2.0f, [](float) { return 3.0f; }));
     EXPECT_EQ(drawn.GetComponent<EdgeCollider2D>()->GetEdgeCount(), 26);
     const struct {

@@ -62,11 +62,15 @@ RaycastHit2D MakeHit(Collider2D& collider, Vec2 point) {
 
 // Nearest first, then the collider made first: switching one off and on
 // again, or activating its object late, does not move it in the order.
+// Sorted in place by insertion (a finger covers a few colliders): std::stable_sort
+// would take a buffer from the heap on every query, and fingers query each frame.
 void SortHits(std::vector<RaycastHit2D>& hits) {
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    const auto before = [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->CreationOrder() < b.collider->CreationOrder();
-    });
+    };
+    for (auto it = hits.begin(); it != hits.end(); ++it)
+        std::rotate(std::upper_bound(hits.begin(), it, *it, before), it, it + 1);
 }
 
 float ObjectZ(const RaycastHit2D& hit) { return hit.collider->GetTransform().GetPosition().z; }

@@ -34,6 +34,7 @@ TEST(FrameAllocations, SteadyLevelAllocatesNothingPerFrame) {
         {"finger held and moving", ScenePieces{.finger = true}},
         {"finger on the UI", ScenePieces{.ui = true, .finger = true}},
         {"line drawn and trimmed", ScenePieces{.drawing = true}},
+        {"queries among the balls", ScenePieces{.balls = true, .queries = true}},
         {"everything together", ScenePieces::All()},
     };
     for (const PieceCase& c : cases) {

@@ -130,6 +130,25 @@ private:
     std::vector<Vec3> shown_;
 };
 
+// What a drawing finger asks the world each frame: what lies under it, seen
+// through the camera and at the world point, where balls gather.
+class FingerQueries : public engine::Component {
+public:
+    void Update() override {
+        auto& physics = engine::Physics2D::Of(GetEngine());
+        for (Vec2 at : {Vec2{0.0f, -4.6f}, Vec2{-0.4f, -4.4f}, Vec2{3.0f, -1.5f}}) {
+            found += physics.GetRayIntersection({at.x, at.y, -10.0f}, {0.0f, 0.0f, 1.0f}) ? 1 : 0;
+            found += physics.GetRayIntersectionAll({at.x, at.y, -10.0f}, {0.0f, 0.0f, 1.0f}, hits_);
+            found += physics.OverlapPointAll(at, hits_);
+            found += physics.OverlapPoint(at) ? 1 : 0;
+        }
+    }
+    int found = 0;
+
+private:
+    std::vector<engine::RaycastHit2D> hits_;
+};
+
 engine::RectTransform& UiRect(engine::Engine& e, const char* name, engine::Transform& parent, Vec2 at, Vec2 size) {
     engine::GameObject& o = e.CreateObject(name, std::make_unique<engine::RectTransform>(), &parent);
     auto& rt = dynamic_cast<engine::RectTransform&>(o.GetTransform());
@@ -150,6 +169,7 @@ SteadyScene::SteadyScene(const ScenePieces& pieces) : pieces_(pieces) {
     if (pieces_.particles) AddParticles();
     if (pieces_.finger) AddFinger();
     if (pieces_.drawing) AddDrawing();
+    if (pieces_.queries) AddQueries();
 }
 
 // The program's engine: the same subsystems in the same order, headless.
@@ -280,6 +300,8 @@ void SteadyScene::AddDrawing() {
     o.AddComponent<engine::LineRenderer>().SetWidth(0.1f);
     o.AddComponent<InkLine>();
 }
+
+void SteadyScene::AddQueries() { engine_->CreateObject("Finger").AddComponent<FingerQueries>(); }
 
 std::size_t SteadyScene::CountAllocations(int warmUp, int frames) {
     engine_->RunFrames(warmUp);

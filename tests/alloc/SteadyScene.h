@@ -13,7 +13,7 @@
 namespace alloctest {
 
 struct ScenePieces {
-    [[nodiscard]] static ScenePieces All() { return {true, true, true, true, true, true, true}; }
+    [[nodiscard]] static ScenePieces All() { return {true, true, true, true, true, true, true, true}; }
 
     bool balls = false;     // 50 balls on boxes and an edge line, with contact and per-frame hooks
     bool tweens = false;    // endless loops on sprites, a sequence and UI tweens
@@ -22,6 +22,7 @@ struct ScenePieces {
     bool particles = false; // a looping emitter
     bool finger = false;    // one finger held on the button, moving a little each frame
     bool drawing = false;   // a line drawn on at its head and trimmed at its tail every frame
+    bool queries = false;   // a finger's queries each frame where the balls gather
 };
 
 class SteadyScene {
@@ -42,6 +43,7 @@ private:
     void AddParticles();
     void AddFinger();
     void AddDrawing();
+    void AddQueries();
 
     ScenePieces pieces_;
     std::unique_ptr<engine::Engine> engine_;

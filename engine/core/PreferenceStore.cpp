@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -23,7 +24,8 @@ using nlohmann::json;
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     // The temporary name starts with '.', ends in ".tmp" and holds the pid: a
     // later start never mistakes it for data, and two writers never share one.
-    fs::path tmp = path.parent_path() / ("." + path.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+    // (fmt, not "." + string: g++ 12 raises a false -Wrestrict on that in release builds.)
+    fs::path tmp = path.parent_path() / fmt::format(".{}.{}.tmp", path.filename().string(), ::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     bool ok = true;

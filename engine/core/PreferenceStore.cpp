@@ -49,7 +49,7 @@ void RemoveStaleTemporaries(const fs::path& path) {
     // ".<name>.<pid>.tmp" of a writer that died mid-write (killed, power cut).
     // A live writer's file is left alone: its rename is still to come.
     std::error_code ec;
-    const std::string prefix = "." + path.filename().string() + ".";
+    const std::string prefix = fmt::format(".{}.", path.filename().string());
     for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
         if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 || !name.ends_with(".tmp")) continue;

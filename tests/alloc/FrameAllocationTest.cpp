@@ -33,6 +33,7 @@ TEST(FrameAllocations, SteadyLevelAllocatesNothingPerFrame) {
         {"particles", ScenePieces{.particles = true}},
         {"finger held and moving", ScenePieces{.finger = true}},
         {"finger on the UI", ScenePieces{.ui = true, .finger = true}},
+        {"finger dragging a list", ScenePieces{.finger = true, .scrolling = true}},
         {"line drawn and trimmed", ScenePieces{.drawing = true}},
         {"queries among the balls", ScenePieces{.balls = true, .queries = true}},
         {"everything together", ScenePieces::All()},

@@ -26,7 +26,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTweens.h"
@@ -85,21 +87,26 @@ private:
     }
 };
 
-// A finger put down on the button and then held there, circling a few pixels
-// each frame: touch, pointer and UI drag events every frame.
+// A finger put down and then held there, circling a few pixels each frame:
+// touch, pointer and UI drag events every frame.
 class CirclingFinger final : public engine::TouchSource {
 public:
+    explicit CirclingFinger(Vec2 centre) : centre_(centre) {}
     void Poll(engine::InputSink& sink) override {
         const float angle = 0.1f * static_cast<float>(frame_);
-        const Vec2 at{kCentre.x + 30.0f * std::cos(angle), kCentre.y + 30.0f * std::sin(angle)};
+        const Vec2 at{centre_.x + 30.0f * std::cos(angle), centre_.y + 30.0f * std::sin(angle)};
         if (frame_++ == 0) sink.touches.FingerDown(0, at);
         else sink.touches.FingerMove(0, at);
     }
 
 private:
-    static constexpr Vec2 kCentre{540.0f, 370.0f};  // the button's middle on the screen
+    Vec2 centre_;
     int frame_ = 0;
 };
+
+// Screen points of the UI pieces: the canvas's middle is (540, 1170).
+constexpr Vec2 kButtonCentre{540.0f, 370.0f};
+constexpr Vec2 kListCentre{540.0f, 1770.0f};
 
 // A line as a finger draws it with limited ink: every frame a point joins at
 // the head and the oldest leaves at the tail, and collider and picture follow.
@@ -167,6 +174,7 @@ SteadyScene::SteadyScene(const ScenePieces& pieces) : pieces_(pieces) {
     if (pieces_.ui) AddUi();
     if (pieces_.routine) AddRoutine();
     if (pieces_.particles) AddParticles();
+    if (pieces_.scrolling) AddScrollList();
     if (pieces_.finger) AddFinger();
     if (pieces_.drawing) AddDrawing();
     if (pieces_.queries) AddQueries();
@@ -292,7 +300,27 @@ void SteadyScene::AddParticles() {
     ps.Play();
 }
 
-void SteadyScene::AddFinger() { engine::Input::Of(*engine_).UseSource<CirclingFinger>(); }
+void SteadyScene::AddFinger() {
+    engine::Input::Of(*engine_).UseSource<CirclingFinger>(pieces_.scrolling ? kListCentre : kButtonCentre);
+}
+
+// The level list: a masked view over a column of rows, on a canvas of its own.
+void SteadyScene::AddScrollList() {
+    engine::Engine& e = *engine_;
+    engine::GameObject& root = e.CreateObject("List Canvas", std::make_unique<engine::RectTransform>(), nullptr);
+    root.AddComponent<engine::Canvas>().SetSortingOrder(1);
+    engine::RectTransform& view = UiRect(e, "View", root.GetTransform(), kListCentre - Vec2{540.0f, 1170.0f}, {800.0f, 600.0f});
+    view.GetGameObject().AddComponent<engine::Image>();
+    view.GetGameObject().AddComponent<engine::RectMask2D>();
+    engine::RectTransform& content = UiRect(e, "Content", view, {0.0f, 0.0f}, {800.0f, 2000.0f});
+    for (int i = 0; i < 10; ++i)
+        UiRect(e, "Row", content, {0.0f, 900.0f - 200.0f * static_cast<float>(i)}, {760.0f, 180.0f})
+            .GetGameObject()
+            .AddComponent<engine::Image>();
+    auto& scroll = view.GetGameObject().AddComponent<engine::ScrollRect>();
+    scroll.SetContent(engine::Handle<engine::RectTransform>(content));
+    scroll.SetHorizontal(false);
+}
 
 void SteadyScene::AddDrawing() {
     engine::GameObject& o = engine_->CreateObject("Ink");

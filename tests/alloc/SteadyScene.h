@@ -13,7 +13,7 @@
 namespace alloctest {
 
 struct ScenePieces {
-    [[nodiscard]] static ScenePieces All() { return {true, true, true, true, true, true, true, true}; }
+    [[nodiscard]] static ScenePieces All() { return {true, true, true, true, true, true, true, true, true}; }
 
     bool balls = false;     // 50 balls on boxes and an edge line, with contact and per-frame hooks
     bool tweens = false;    // endless loops on sprites, a sequence and UI tweens
@@ -21,6 +21,7 @@ struct ScenePieces {
     bool routine = false;   // waits a fraction of a second, over and over
     bool particles = false; // a looping emitter
     bool finger = false;    // one finger held on the button, moving a little each frame
+    bool scrolling = false; // a list of rows in a scroll view, the finger (if any) dragging it
     bool drawing = false;   // a line drawn on at its head and trimmed at its tail every frame
     bool queries = false;   // a finger's queries each frame where the balls gather
 };
@@ -42,6 +43,7 @@ private:
     void AddRoutine();
     void AddParticles();
     void AddFinger();
+    void AddScrollList();
     void AddDrawing();
     void AddQueries();
 

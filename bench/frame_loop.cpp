@@ -17,7 +17,7 @@ constexpr int kObjects = 1000;
 
 void BM_EngineFrame(benchmark::State& state) {
     engine::Engine e;
-    for (int i = 0; i < kObjects; ++i) e.CreateObject("O" + std::to_string(i)).AddComponent<Empty>();
+    for (int i = 0; i < kObjects; ++i) e.CreateObject(std::to_string(i)).AddComponent<Empty>();
     e.RunFrame();  // first frame runs the Start hooks
     for (auto _ : state) e.RunFrame();
     state.SetItemsProcessed(state.iterations() * kObjects);
@@ -26,7 +26,7 @@ void BM_EngineFrame(benchmark::State& state) {
 void BM_PlainVirtualLoop(benchmark::State& state) {
     engine::Engine e;
     std::vector<engine::Component*> components;
-    for (int i = 0; i < kObjects; ++i) components.push_back(&e.CreateObject("O" + std::to_string(i)).AddComponent<Empty>());
+    for (int i = 0; i < kObjects; ++i) components.push_back(&e.CreateObject(std::to_string(i)).AddComponent<Empty>());
     for (auto _ : state) {
         for (engine::Component* c : components) c->Update();
         benchmark::ClobberMemory();

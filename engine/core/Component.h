@@ -5,7 +5,10 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -15,10 +18,27 @@ class Collider2D;
 struct Collision2D;
 class Collider3D;
 
+// The frame walks only the components whose type overrides a per-frame or
+// fixed-step hook; most components have neither.
+enum ComponentHooks : std::uint8_t { kUpdateHook = 1, kFixedUpdateHook = 2, kAllFrameHooks = 3 };
+
+template <class T>
+constexpr std::uint8_t OverriddenFrameHooks();
+
 class Component : public Object {
 public:
     Component() = default;
     ~Component() override;
+
+    // Makes a T and notes which frame hooks its type overrides. A component made
+    // any other way is assumed to override both, which is always correct, only slower.
+    template <class T, class... A>
+    [[nodiscard]] static std::unique_ptr<T> Make(A&&... args) {
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        static_cast<Component&>(*c).frameHooks_ = OverriddenFrameHooks<T>();
+        return c;
+    }
+    [[nodiscard]] std::uint8_t FrameHooks() const { return frameHooks_; }
 
     [[nodiscard]] GameObject& GetGameObject() const { return *gameObject_; }
     [[nodiscard]] Transform& GetTransform() const;
@@ -78,9 +98,29 @@ private:
     bool isEnabledNow_ = false;  // OnEnable ran more recently than OnDisable
     bool destroyPending_ = false;
     bool inStartQueue_ = false;
+    std::uint8_t frameHooks_ = kAllFrameHooks;
     long long enabledFrame_ = 0;
     std::uint64_t creationOrder_ = 0;
     int routineCount_ = 0;
 };
+
+// A hook the type (or a base between it and Component) declares itself has a
+// member pointer of that class; an inherited one is Component's own. A hook
+// declared where it cannot be named from here counts as overridden.
+template <class T>
+constexpr std::uint8_t OverriddenFrameHooks() {
+    std::uint8_t hooks = 0;
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdateHook;
+    } else {
+        hooks |= kUpdateHook;
+    }
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kFixedUpdateHook;
+    } else {
+        hooks |= kFixedUpdateHook;
+    }
+    return hooks;
+}
 
 }  // namespace engine

@@ -30,6 +30,8 @@ void Engine::DestroyEverything() {
     }
     DiscardObjects(*templateScene_);
     live_.clear();
+    updaters_.clear();
+    fixedUpdaters_.clear();
     startQueue_.clear();
 }
 
@@ -63,6 +65,8 @@ void Engine::OnComponentAttached(Component& c) {
     GameObject& object = c.GetGameObject();
     if (!object.GetScene().IsLive()) return;
     live_.push_back(&c);
+    if (c.frameHooks_ & kUpdateHook) updaters_.push_back(&c);
+    if (c.frameHooks_ & kFixedUpdateHook) fixedUpdaters_.push_back(&c);
     if (suppressHooks_ > 0 || !object.IsActiveInHierarchy() || object.IsDestroyPending()) return;
     c.awoken_ = true;
     GuardHook(c, "Awake", [&] { c.Awake(); });
@@ -116,7 +120,7 @@ GameObject& Engine::NewObject(Scene& scene, std::string name, std::unique_ptr<Tr
     ref.scene_ = &scene;
     scene.objects_.push_back(std::move(object));
     ++suppressHooks_;  // the transform is attached before the object is live
-    ref.Attach(transform ? std::move(transform) : std::make_unique<Transform>());
+    ref.Attach(transform ? std::move(transform) : Component::Make<Transform>());
     --suppressHooks_;
     ref.RefreshActiveInHierarchy(true);
     return ref;
@@ -393,8 +397,11 @@ void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> 
 void Engine::ForgetComponents(const std::vector<Component*>& dying) {
     if (dying.empty()) return;
     std::unordered_set<const Component*> set(dying.begin(), dying.end());
-    std::erase_if(live_, [&](Component* c) { return set.count(c) > 0; });
-    std::erase_if(startQueue_, [&](Component* c) { return set.count(c) > 0; });
+    const auto gone = [&](Component* c) { return set.count(c) > 0; };
+    std::erase_if(live_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(fixedUpdaters_, gone);
+    std::erase_if(startQueue_, gone);
 }
 
 void Engine::SweepDestroyed() {
@@ -627,9 +634,10 @@ void Engine::RunFixedSteps(double ticks) {
         ++steps;
         time_.inFixedStep = true;
         time_.deltaTime = Time::kFixedDeltaTime;
-        const std::size_t count = live_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = live_[i];
+        // By index up to the count at the start: components made by a hook wait for their Start.
+        const std::size_t count = fixedUpdaters_.size();
+        for (std::size_t i = 0; i < count && i < fixedUpdaters_.size(); ++i) {
+            Component* c = fixedUpdaters_[i];
             if (Runnable(*c)) GuardHook(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
         }
         ForEachSubsystem([this](Subsystem& s) { s.OnFixedStep(*this); });
@@ -641,9 +649,9 @@ void Engine::RunFixedSteps(double ticks) {
 }
 
 void Engine::RunUpdates() {
-    const std::size_t count = live_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
+    const std::size_t count = updaters_.size();
+    for (std::size_t i = 0; i < count && i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
         if (Runnable(*c)) GuardHook(*c, "Update", [&] { c->Update(); });
     }
 }

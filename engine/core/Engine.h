@@ -244,6 +244,8 @@ private:
     AssetLoader assetLoader_;
 
     std::vector<Component*> live_;        // creation order; swept at end of frame
+    std::vector<Component*> updaters_;    // those of live_ whose type overrides Update
+    std::vector<Component*> fixedUpdaters_;  // ... or FixedUpdate
     std::vector<Component*> startQueue_;  // waiting for their first frame
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;

@@ -63,7 +63,7 @@ public:
     // Adds a component; on an active object its Awake and OnEnable run at once.
     template <class T, class... A>
     T& AddComponent(A&&... args) {
-        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        auto c = Component::Make<T>(std::forward<A>(args)...);
         T& ref = *c;
         Attach(std::move(c));
         return ref;

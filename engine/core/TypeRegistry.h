@@ -101,7 +101,7 @@ public:
         ComponentType type;
         type.name = name;
         type.type = typeid(T);
-        type.create = [] { return std::make_unique<T>(); };
+        type.create = [] { return Component::Make<T>(); };
         if constexpr (Reflectable<T>) {
             TypeBuilder<T> builder;
             T::Reflect(builder);

@@ -98,3 +98,49 @@ TEST(Lifecycle, QuitSendsOnApplicationQuitToEveryComponent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame walks only components whose type overrides a frame hook; however a
+// component was made, the hooks it overrides are called.
+struct UpdateOnly : Component {
+    int updates = 0, fixed = 0;
+    void Update() override { ++updates; }
+};
+struct FixedOnly : Component {
+    int updates = 0, fixed = 0;
+    void FixedUpdate() override { ++fixed; }
+};
+class PrivateHooks : public Component {  // hooks it declares privately cannot be named from outside
+public:
+    int updates = 0, fixed = 0;
+private:
+    void Update() override { ++updates; }
+    void FixedUpdate() override { ++fixed; }
+};
+struct FromUpdateOnly : UpdateOnly {};  // inherits its parent's override
+
+template <class T>
+std::pair<int, int> CountHooks(int how) {
+    Engine e;
+    e.GetTypes().RegisterComponent<T>("T");
+    GameObject& o = e.CreateObject("O");
+    T* c = nullptr;
+    if (how == 0) c = &o.AddComponent<T>();
+    if (how == 1) c = static_cast<T*>(&o.AddComponent(e.GetTypes().FindComponent("T")->create()));
+    if (how == 2) c = static_cast<T*>(&o.AddComponent(std::make_unique<T>()));
+    e.RunFrames(7);  // Start in the first, then 6 frames of 5 fixed steps
+    return {c->updates, c->fixed};
+}
+
+TEST(Lifecycle, EveryOverriddenFrameHookRunsHoweverTheComponentWasMade) {
+    for (int how : {0, 1, 2}) {
+        SCOPED_TRACE(how == 0 ? "AddComponent<T>" : how == 1 ? "registered type" : "unique_ptr");
+        EXPECT_EQ(CountHooks<UpdateOnly>(how), std::make_pair(7, 0));
+        EXPECT_EQ(CountHooks<FixedOnly>(how), std::make_pair(0, 5));
+        EXPECT_EQ(CountHooks<PrivateHooks>(how), std::make_pair(7, 5));
+        EXPECT_EQ(CountHooks<FromUpdateOnly>(how), std::make_pair(7, 0));
+    }
+}
+
+}  // namespace

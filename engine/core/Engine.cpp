@@ -25,9 +25,7 @@ Engine::~Engine() {
 void Engine::DestroyEverything() {
     inFrame_ = true;  // a closing hook's LoadSceneNow must not free what this walks
     routines_.Clear();
-    for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
-        DestroyNow(scene->GetRootObjects(), {}, true);
-    }
+    for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) EmptyScene(*scene);
     DiscardObjects(*templateScene_);
     live_.clear();
     updaters_.clear();
@@ -394,6 +392,18 @@ void Engine::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> 
     }
 }
 
+void Engine::EmptyScene(Scene& scene) {
+    // A closing hook may make root objects in this very scene (an effect spawned
+    // in OnDestroy); they go with it, or the scene would free them unannounced.
+    constexpr int kRoundsWithHooks = 16;
+    for (int round = 0; !scene.objects_.empty(); ++round) {
+        const bool hooks = round < kRoundsWithHooks;
+        if (!hooks) log::Errorf("Scene \"{}\": closing hooks keep making objects; the rest go without hooks", scene.GetName());
+        DestroyNow(scene.GetRootObjects(), {}, hooks);
+        SweepDestroyed();
+    }
+}
+
 void Engine::ForgetComponents(const std::vector<Component*>& dying) {
     if (dying.empty()) return;
     std::unordered_set<const Component*> set(dying.begin(), dying.end());
@@ -493,8 +503,7 @@ bool Engine::ActivateNewScene(SceneEntry entry, int buildIndex) {
     if (pendingAsync_) pendingAsync_->cancelled = true;
     pendingAsync_.reset();
     // The old scene is gone (hooks run, handles empty) before the new one's first hook.
-    DestroyNow(activeScene_->GetRootObjects(), {}, true);
-    SweepDestroyed();
+    EmptyScene(*activeScene_);
     activeScene_ = std::make_unique<Scene>(*this, SceneKind::Loaded, entry.name, buildIndex);
     accumulatorTicks_ = 0.0;
     const bool built = BuildInto(*activeScene_, entry);

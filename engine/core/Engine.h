@@ -216,6 +216,7 @@ private:
     void SweepDestroyed();
     void ForgetComponents(const std::vector<Component*>& dying);
     void DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components, bool runHooks);
+    void EmptyScene(Scene& scene);
     void ReplaceScene();
     bool BuildInto(Scene& scene, const SceneEntry& entry);
     bool ActivateNewScene(SceneEntry entry, int buildIndex);

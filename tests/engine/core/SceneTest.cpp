@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace engine;
 using namespace enginetest;
 
@@ -129,6 +132,41 @@ TEST_F(BuildFixture, LoadingNowInsideAFrameWaitsForItsEnd) {
         EXPECT_EQ(Only(j, "Update").back(), "later0.Update") << "the pass went on over the old scene";
         EXPECT_EQ(Only(j, "Awake"), (Journal{"s1.Awake", "later1.Awake"}));
     }
+}
+
+TEST_F(BuildFixture, ObjectsSpawnedByTheOldScenesClosingHooksGoWithIt) {
+    MakeBuild(2);
+    e.LoadSceneNow(0);
+    Handle<GameObject> spawned;
+    e.Find("S0")->GetComponent<Recorder>()->onDestroy = [&](Recorder& self) {
+        spawned = &self.GetEngine().CreateObject("Effect");  // a root of the scene being replaced
+        AddRecorder(*spawned, j, "effect");
+    };
+    e.LoadScene(1);
+    e.RunFrame();
+    EXPECT_FALSE(spawned);
+    Journal effect;
+    std::copy_if(j.begin(), j.end(), std::back_inserter(effect), [](const std::string& h) { return h.starts_with("effect."); });
+    EXPECT_EQ(effect, (Journal{"effect.Awake", "effect.OnEnable", "effect.OnDisable", "effect.OnDestroy"}));
+    EXPECT_LT(std::find(j.begin(), j.end(), "effect.OnDestroy"), std::find(j.begin(), j.end(), "s1.Awake"))
+        << "gone before the new scene's first hook";
+    e.RunFrames(2);
+    EXPECT_EQ(e.FindObjectsOfType<Recorder>(true).size(), 2u);
+}
+
+TEST_F(BuildFixture, ClosingHooksThatSpawnForeverStillLetTheSceneGo) {
+    MakeBuild(2);
+    e.LoadSceneNow(0);
+    std::function<void(Recorder&)> respawn = [&](Recorder& self) {
+        AddRecorder(self.GetEngine().CreateObject("Again"), j, "again").onDestroy = respawn;
+    };
+    e.Find("S0")->GetComponent<Recorder>()->onDestroy = respawn;
+    LogCapture capture;
+    e.LoadScene(1);
+    e.RunFrame();
+    EXPECT_EQ(e.ActiveBuildIndex(), 1);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    EXPECT_EQ(e.FindObjectsOfType<Recorder>(true).size(), 2u);
 }
 
 TEST_F(BuildFixture, PersistentObjectSurvivesLoadsKeepingWorldPlacementAndGetsNoNewHooks) {

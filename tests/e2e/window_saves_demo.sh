@@ -17,8 +17,12 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n 1 "$work/display")"
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER
 
-"$binary" --demo saves --data-dir "$work/data" --frames 180 --screenshot "$work/shot.png" \
-  >"$work/run.log" 2>&1 &
+# Under the sanitizers, leak checking is off for the windowed run only: X11 and
+# D-Bus, loaded by SDL's video driver, leave allocations at exit whose stacks
+# end in unloaded modules. Every other test checks our own code for leaks.
+window_asan=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+ASAN_OPTIONS=$window_asan "$binary" --demo saves --data-dir "$work/data" --frames 180 \
+  --screenshot "$work/shot.png" >"$work/run.log" 2>&1 &
 game=$!
 
 window=$(xdotool search --sync --onlyvisible --name '^Brimful' 2>/dev/null | head -n 1)

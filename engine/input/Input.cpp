@@ -59,11 +59,7 @@ void Input::NotifyPress() {
     for (const Handle<Component>& target : pressTargets_) {
         Component* c = target.Get();
         if (!c || c->IsDestroyPending() || !c->GetGameObject().IsActiveInHierarchy()) continue;
-        try {
-            c->OnMouseDown();
-        } catch (const std::exception& e) {
-            log::Errorf("OnMouseDown of {}: {}", c->Describe(), e.what());
-        }
+        c->GetEngine().GuardHook(*c, "OnMouseDown", [c] { c->OnMouseDown(); });
     }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/physics2d/ContactTracker.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/PhysicsId.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -192,11 +192,7 @@ bool ContactTracker::Deliver(Kind kind, const Pair& pair, Collider2D& self, Coll
         if (i >= components.size()) return true;
         Component& c = *components[i];
         if (c.IsDestroyPending()) continue;
-        try {
-            Call(c, kind, other, collision);
-        } catch (const std::exception& e) {
-            log::Errorf("{} of {}: {}", HookName(static_cast<int>(kind)), c.Describe(), e.what());
-        }
+        c.GetEngine().GuardHook(c, HookName(static_cast<int>(kind)), [&] { Call(c, kind, other, collision); });
     }
 }
 

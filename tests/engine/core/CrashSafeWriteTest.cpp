@@ -4,16 +4,14 @@
 // temporary file it could take for data.
 
 #include "engine/core/PreferenceStore.h"
+#include "tests/support/KilledWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <random>
-#include <thread>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -38,22 +36,11 @@ TEST(CrashSafeWrite, PreferencesSurviveSigkillAtRandomMoments) {
 
     int confirmed = 0;
     for (int kill = 0; kill < 200; ++kill) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            WriteForever(dir, confirmed + 1, fds[1]);
-        }
-        ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        int v = 0;
-        while (::read(fds[0], &v, sizeof v) == sizeof v) confirmed = v;  // fully written values
-        ::close(fds[0]);
+        const auto reported = testsupport::KillWriterAfter(
+            [&dir](int first, int fd) { WriteForever(dir, first, fd); }, confirmed + 1,
+            std::chrono::microseconds(delayUs(rng)), confirmed);
+        ASSERT_TRUE(reported) << "could not start the writer";
+        confirmed = *reported;
 
         engine::PreferenceStore after(dir);
         const int stored = after.GetInt("counter", 0);

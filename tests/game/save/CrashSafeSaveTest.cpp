@@ -5,6 +5,7 @@
 
 #include "game/save/Resource.h"
 #include "tests/game/save/SaveFixture.h"
+#include "tests/support/KilledWriter.h"
 
 #include "engine/core/Log.h"
 
@@ -12,10 +13,7 @@
 
 #include <chrono>
 #include <random>
-#include <thread>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace brimtest {
@@ -52,22 +50,11 @@ TEST_F(CrashSafeSave, TheAmountSurvivesSigkillAtRandomMoments) {
 
     int confirmed = 0;
     for (int kill = 0; kill < 200; ++kill) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            SaveForever(confirmed + 1, fds[1]);
-        }
-        ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        int v = 0;
-        while (::read(fds[0], &v, sizeof v) == sizeof v) confirmed = v;
-        ::close(fds[0]);
+        const auto reported = testsupport::KillWriterAfter([this](int first, int fd) { SaveForever(first, fd); },
+                                                           confirmed + 1, std::chrono::microseconds(delayUs(rng)),
+                                                           confirmed);
+        ASSERT_TRUE(reported) << "could not start the writer";
+        confirmed = *reported;
 
         const int stored = StoredAmount();
         ASSERT_TRUE(stored == confirmed || stored == confirmed + 1)

@@ -154,11 +154,8 @@ void CollectSubtree(const GameObject& root, std::vector<const GameObject*>& out)
 
 GameObject& Engine::Instantiate(const GameObject& original, Transform* parent) {
     Scene& scene = parent ? parent->GetGameObject().GetScene() : *activeScene_;
-    ++suppressHooks_;
-    GameObject& root = CopySubtree(original, scene);
-    if (parent) root.GetTransform().SetParent(parent, false);
-    root.RefreshActiveInHierarchy(parent ? parent->GetGameObject().IsActiveInHierarchy() : true);
-    --suppressHooks_;
+    GameObject& root = CopyInto(original, scene, parent);
+    NotifyFieldsLoaded(root);
     if (scene.IsLive() && suppressHooks_ == 0) RunActivation(root);
     return root;
 }
@@ -171,6 +168,7 @@ GameObject& Engine::Instantiate(const GameObject& original, Vec3 position, Quat 
     if (parent) root.GetTransform().SetParent(parent, true);
     root.RefreshActiveInHierarchy(parent ? parent->GetGameObject().IsActiveInHierarchy() : true);
     --suppressHooks_;
+    NotifyFieldsLoaded(root);
     if (scene.IsLive() && suppressHooks_ == 0) RunActivation(root);
     return root;
 }
@@ -249,7 +247,6 @@ GameObject& Engine::CopySubtree(const GameObject& original, Scene& scene) {
     for (auto& [component, type] : made)
         for (const auto& f : type->fields)
             if (f.remap) f.remap(*component, remap);
-    NotifyFieldsLoaded(*copies.front());
     return *copies.front();
 }
 

@@ -176,7 +176,8 @@ public:
 
     // ---- for the loaders and the hierarchy code ----
     // Copies `original` with its subtree into `scene` (references remapped) and
-    // runs no hooks; the caller activates it (RunActivation) or keeps it dormant.
+    // runs no hooks, OnFieldsLoaded included: a loader tells the whole scene or
+    // template once it is built; the caller activates it (RunActivation) or keeps it dormant.
     GameObject& CopyInto(const GameObject& original, Scene& scene, Transform* parent = nullptr);
     // Runs Awake/OnEnable for the objects of `scene` that are active, in file order.
     void FinishBuild(Scene& scene);

@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/data/DataLoader.h"
-#include "engine/data/SubtreeCopy.h"
 
 #include <typeindex>
 
@@ -154,7 +153,7 @@ GameObject& ObjectTreeReader::Place(const json& name, Transform* parent, const s
     if (templateName == templateName_) Fail(path, "template", fmt::format("template \"{}\" cannot place itself", templateName));
     GameObject* original = nullptr;
     AtField(path, "template", [&] { original = &loader_.TemplateFor(templateName); });
-    return CopySubtreeInto(scene_.GetEngine(), *original, scene_, parent);
+    return scene_.GetEngine().CopyInto(*original, scene_, parent);
 }
 
 void ObjectTreeReader::ReadPlacement(GameObject& object, const json& j, const std::string& path) {

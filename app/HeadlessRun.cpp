@@ -1,6 +1,6 @@
 #include "app/HeadlessRun.h"
 
-#include "app/EngineSetup.h"
+#include "game/GameSetup.h"
 #include "app/LevelProbe.h"
 #include "app/SettleWatch.h"
 #include "engine/core/Engine.h"
@@ -23,7 +23,7 @@ RunSummary RunHeadless(engine::Engine& engine, const HeadlessStop& stop) {
         engine.RunFrame();
         ++frames;
         if (!stop.untilSettled) continue;
-        watch.Observe(engine.GetTime().deltaTime, probe.BallsAtRest(engine) && !TimelinePlaying(engine));
+        watch.Observe(engine.GetTime().deltaTime, probe.BallsAtRest(engine) && !VornGames::TimelinePlaying(engine));
         if (watch.Settled()) break;
     }
     return Summarize(engine, frames);

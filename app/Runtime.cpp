@@ -1,6 +1,6 @@
 #include "app/Runtime.h"
 
-#include "app/EngineSetup.h"
+#include "game/GameSetup.h"
 #include "app/Folders.h"
 #include "app/HeadlessRun.h"
 #include "app/SaveTool.h"
@@ -59,7 +59,7 @@ int RunGame(const Options& options, const engine::EngineConfig& config, std::ost
     }
     std::unique_ptr<engine::Engine> engine;
     try {
-        engine = CreateEngine(config, std::move(window));
+        engine = VornGames::CreateEngine(config, std::move(window));
     } catch (const std::exception& e) {
         err << "brimful: " << e.what() << '\n';
         return 1;
@@ -71,7 +71,7 @@ int RunGame(const Options& options, const engine::EngineConfig& config, std::ost
 bool StartInput(engine::Engine& engine, const Options& options, std::ostream& err) {
     if (!options.input.empty()) {
         try {
-            UseTimeline(engine, engine::TouchTimeline::Load(options.input));
+            VornGames::UseTimeline(engine, engine::TouchTimeline::Load(options.input));
         } catch (const std::exception& e) {
             err << "brimful: " << e.what() << '\n';
             return false;

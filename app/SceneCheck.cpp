@@ -1,6 +1,6 @@
 #include "app/SceneCheck.h"
 
-#include "app/EngineSetup.h"
+#include "game/GameSetup.h"
 #include "engine/data/SceneCheck.h"
 
 #include <ostream>
@@ -10,7 +10,7 @@ namespace app {
 int RunSceneCheck(const engine::EngineConfig& config, std::ostream& out, std::ostream& err) {
     engine::EngineConfig inMemory = config;
     inMemory.dataFolder.clear();
-    const std::unique_ptr<engine::Engine> engine = CreateBareEngine(inMemory);
+    const std::unique_ptr<engine::Engine> engine = VornGames::CreateBareEngine(inMemory);
     const engine::data::CheckReport report = engine::data::CheckScenes(*engine, config.assetsFolder);
     for (const std::string& line : report.errors) err << line << '\n';
     for (const std::string& line : report.warnings) err << "warning: " << line << '\n';

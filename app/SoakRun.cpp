@@ -1,6 +1,6 @@
 #include "app/SoakRun.h"
 
-#include "app/EngineSetup.h"
+#include "game/GameSetup.h"
 #include "app/HeadlessRun.h"
 #include "app/StartScene.h"
 
@@ -16,7 +16,7 @@ namespace {
 // Build indexes of the levels that have a solution, in build order.
 std::vector<int> SolvedLevels(const engine::EngineConfig& config) {
     std::vector<int> levels;
-    const auto engine = CreateEngine(config);
+    const auto engine = VornGames::CreateEngine(config);
     for (int index = 2; index < engine->SceneCount(); ++index) {
         if (std::filesystem::exists(SolutionFile(config.assetsFolder, index))) levels.push_back(index);
     }
@@ -25,11 +25,11 @@ std::vector<int> SolvedLevels(const engine::EngineConfig& config) {
 
 // One replay in a fresh engine; an empty line when it could not start.
 std::string PlayOnce(const engine::EngineConfig& config, int level, std::ostream& err) {
-    const auto engine = CreateEngine(config);
+    const auto engine = VornGames::CreateEngine(config);
     Options options;
     options.scene = level;
     if (LoadStartScene(*engine, options, err) != 0) return {};
-    UseTimeline(*engine, engine::TouchTimeline::Load(SolutionFile(config.assetsFolder, level)));
+    VornGames::UseTimeline(*engine, engine::TouchTimeline::Load(SolutionFile(config.assetsFolder, level)));
     const std::string line = RunHeadless(*engine, HeadlessStop{std::nullopt, true}).ToJsonLine();
     engine->Quit();
     return line;

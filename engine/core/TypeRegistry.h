@@ -6,6 +6,7 @@
 //   public:
 //       static void Reflect(engine::TypeBuilder<BallCollector>& t) {
 //           t.Field("liquid", &BallCollector::liquid).Field("countDisplay", &BallCollector::countDisplay);
+//           t.Action("ResetCount", &BallCollector::ResetCount);  // a button in a scene may name it
 //       }
 //   private:
 //       Liquid liquid = Liquid::Water;
@@ -29,6 +30,12 @@
 #include <vector>
 
 namespace engine {
+
+// A method a scene may bind to a button ({"target": ..., "method": "Name"}).
+struct ActionInfo {
+    std::string name;
+    std::function<void(Component&)> call;
+};
 
 template <class T>
 class TypeBuilder {
@@ -55,6 +62,13 @@ public:
         fields_.push_back(std::move(info));
         return *this;
     }
+    // Registers `method` as the click action `name` of this component type.
+    template <class C>
+        requires std::is_base_of_v<C, T> && std::is_base_of_v<Component, T>
+    TypeBuilder& Action(std::string name, void (C::*method)()) {
+        actions_.push_back({std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }});
+        return *this;
+    }
     // The field just registered must be given (a reference: must not be null).
     TypeBuilder& Required() {
         if (!fields_.empty()) fields_.back().required = true;
@@ -67,13 +81,18 @@ public:
         TypeBuilder<B> base;
         B::Reflect(base);
         for (auto& f : base.TakeFields()) fields_.push_back(std::move(f));
+        if constexpr (std::is_base_of_v<Component, T>) {
+            for (auto& a : base.TakeActions()) actions_.push_back(std::move(a));
+        }
         return *this;
     }
 
     std::vector<FieldInfo<Owner>> TakeFields() { return std::move(fields_); }
+    std::vector<ActionInfo> TakeActions() { return std::move(actions_); }
 
 private:
     std::vector<FieldInfo<Owner>> fields_;
+    std::vector<ActionInfo> actions_;
 };
 
 template <class T>
@@ -84,6 +103,14 @@ struct ComponentType {
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo<Component>> fields;
+    std::vector<ActionInfo> actions;
+
+    // The click action `name` of this type, or null.
+    [[nodiscard]] const ActionInfo* FindAction(std::string_view actionName) const {
+        for (const auto& a : actions)
+            if (a.name == actionName) return &a;
+        return nullptr;
+    }
 };
 
 struct AssetType {
@@ -106,6 +133,7 @@ public:
             TypeBuilder<T> builder;
             T::Reflect(builder);
             type.fields = builder.TakeFields();
+            type.actions = builder.TakeActions();
         }
         Add(std::move(type));
     }

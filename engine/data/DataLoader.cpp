@@ -71,6 +71,16 @@ SceneEntry DataLoader::SceneFile(std::string relativePath) {
     return {std::move(name), [this, relativePath](Scene& scene) { BuildScene(scene, relativePath); }};
 }
 
+SceneEntry DataLoader::SceneFileOutside(std::filesystem::path file) {
+    std::string name = file.stem().string();
+    return {std::move(name), [this, file](Scene& scene) {
+                const std::string display = file.string();
+                const nlohmann::json doc = ReadJsonFile(file, display);
+                ObjectTreeReader reader(*this, scene, display);
+                reader.ReadScene(doc);
+            }};
+}
+
 std::optional<SceneEntry> DataLoader::Demo(std::string_view name) {
     const auto it = build_.demos.find(std::string(name));
     if (it == build_.demos.end()) return std::nullopt;

@@ -51,6 +51,9 @@ public:
     // An entry of the build list for a scene file ("scenes/level_002.json"),
     // named after the file ("level_002"); the engine runs it with hooks held.
     [[nodiscard]] SceneEntry SceneFile(std::string relativePath);
+    // A scene from a file outside the assets folder (a test's fixture), named
+    // after the file; its templates and data assets still come from assets/.
+    [[nodiscard]] SceneEntry SceneFileOutside(std::filesystem::path file);
     // The demo scene of demos.json, or nothing when there is no such demo.
     [[nodiscard]] std::optional<SceneEntry> Demo(std::string_view name);
     // Builds a scene file into `scene`. Hooks must be held (inside a SceneEntry)

@@ -42,7 +42,7 @@ void RefreshRects(Transform& t, bool parentIsRect) {
 
 }  // namespace
 
-Ui::Ui(Engine& engine) : engine_(engine) { HookRenderer(); }
+Ui::Ui(Engine& engine) : engine_(engine), actions_(engine.GetTypes()) { HookRenderer(); }
 
 Ui::~Ui() = default;
 

@@ -2,20 +2,29 @@
 
 #include "engine/core/GameObject.h"
 
+#include <typeindex>
+
 namespace engine {
 
-bool UiActions::Invoke(GameObject& object, std::string_view name) const {
-    auto it = byName_.find(name);
-    if (it == byName_.end()) return false;
-    // Copied: a handler may add components (and so change the list) while it runs.
-    std::vector<Component*> components;
-    for (const auto& c : object.Components()) components.push_back(c.get());
-    for (Component* c : components) {
+const ActionInfo* UiActions::Find(const GameObject& object, std::string_view name, Component** owner) const {
+    for (const auto& c : object.Components()) {
         if (c->IsDestroyPending()) continue;
-        for (const auto& call : it->second)
-            if (call(*c)) return true;
+        const ComponentType* type = types_->FindComponent(std::type_index(typeid(*c)));
+        if (!type) continue;
+        if (const ActionInfo* action = type->FindAction(name)) {
+            if (owner) *owner = c.get();
+            return action;
+        }
     }
-    return false;
+    return nullptr;
+}
+
+bool UiActions::Invoke(GameObject& object, std::string_view name) const {
+    Component* owner = nullptr;
+    const ActionInfo* action = Find(object, name, &owner);
+    if (!action) return false;
+    action->call(*owner);
+    return true;
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 // screenshot, a recording, and the soak over every level's solution.
 
 #include "TempFolder.h"
-#include "app/EngineSetup.h"
+#include "game/GameSetup.h"
 #include "app/Runtime.h"
 #include "app/SoakRun.h"
 
@@ -39,7 +39,7 @@ const char* kTap = R"({"frames": [
 class RunOutputsTest : public testing::Test {
 protected:
     RunOutputsTest() {
-        engine = app::CreateBareEngine({});
+        engine = VornGames::CreateBareEngine({});
         engine->SetBuildList({{"logo", [this](engine::Scene& scene) {
                                    auto& o = engine->CreateObjectIn(scene, "Log", nullptr);
                                    o.AddComponent<PressLog>().frames = &presses;
@@ -141,7 +141,7 @@ namespace {
 // A ball dropped onto a floor: it bounces, rolls to a stop and the run ends a
 // second later, long before the two-minute limit.
 TEST(SettleTest, RunEndsOnceTheBallRestsOnTheFloor) {
-    auto engine = app::CreateBareEngine({});
+    auto engine = VornGames::CreateBareEngine({});
     engine->SetBuildList({{"drop", [&engine](engine::Scene& scene) {
                                auto& floor = engine->CreateObjectIn(scene, "Floor", nullptr);
                                floor.AddComponent<engine::BoxCollider2D>().SetSize({10.0f, 1.0f});

@@ -158,9 +158,10 @@ TEST_F(Buttons, RemoveAllListenersKeepsTheScenesActions) {
     struct Target : engine::Component {
         int calls = 0;
         void Act() { ++calls; }
+        static void Reflect(engine::TypeBuilder<Target>& t) { t.Action("Act", &Target::Act); }
     };
+    engine.GetTypes().RegisterComponent<Target>("Target");
     auto& target = engine.CreateObject("Target").AddComponent<Target>();
-    ui.Actions().Register<Target>("Act", &Target::Act);
     button->onClick.persistentCalls.push_back({engine::Handle<engine::GameObject>(target.GetGameObject()), "Act"});
 
     button->onClick.RemoveAllListeners();

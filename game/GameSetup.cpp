@@ -1,4 +1,4 @@
-#include "app/EngineSetup.h"
+#include "game/GameSetup.h"
 
 #include "engine/data/DataLoader.h"
 #include "engine/input/Input.h"
@@ -19,20 +19,15 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiTypes.h"
 #include "game/save/SaveTypes.h"
+#include "game/framework/FrameworkTypes.h"
+#include "game/gameplay/GameplayTypes.h"
+#include "game/input/InputTypes.h"
+#include "game/ui/GameUiTypes.h"
 #include "game/utils/UtilsTypes.h"
 
-namespace app {
+namespace VornGames {
 namespace {
 
-void RegisterTypes(engine::TypeRegistry& types) {
-    engine::RegisterPhysics2DTypes(types);
-    engine::RegisterPhysics3DTypes(types);
-    engine::RegisterPathTypes(types);
-    engine::RegisterRenderTypes(types);
-    engine::RegisterUiTypes(types);
-    VornGames::SaveSystem::RegisterSaveTypes(types);
-    VornGames::RegisterUtilsTypes(types);
-}
 
 // The press hook: the nearest 2D or 3D collider under the pointer, seen through
 // the main camera; the 3D world is asked only when a scene has made one.
@@ -77,13 +72,27 @@ void UseWindowInput(engine::Engine& engine, engine::Input& input) {
 
 }  // namespace
 
+void RegisterGameTypes(engine::TypeRegistry& types) {
+    engine::RegisterPhysics2DTypes(types);
+    engine::RegisterPhysics3DTypes(types);
+    engine::RegisterPathTypes(types);
+    engine::RegisterRenderTypes(types);
+    engine::RegisterUiTypes(types);
+    SaveSystem::RegisterSaveTypes(types);
+    RegisterUtilsTypes(types);
+    RegisterFrameworkTypes(types);
+    RegisterInputTypes(types);
+    RegisterGameplayTypes(types);
+    RegisterGameUiTypes(types);
+}
+
 // Subsystems run in the order added: input before the UI's pointer events (step 1),
 // physics (step 3), tweens before the particles the renderer simulates (step 6),
 // drawing, and the UI after the renderer it draws over.
 std::unique_ptr<engine::Engine> CreateBareEngine(const engine::EngineConfig& config,
                                                  std::unique_ptr<engine::WindowBackend> window) {
     auto engine = std::make_unique<engine::Engine>(config);
-    RegisterTypes(engine->GetTypes());
+    RegisterGameTypes(engine->GetTypes());
     auto& input = engine->AddSubsystem<engine::Input>();
     input.SetPressQuery(PressThroughCamera(*engine));
     engine->AddSubsystem<engine::Physics2D>(*engine);
@@ -113,4 +122,4 @@ bool TimelinePlaying(const engine::Engine& engine) {
     return script && !script->Finished();
 }
 
-}  // namespace app
+}  // namespace VornGames

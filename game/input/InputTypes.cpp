@@ -1,9 +1,11 @@
 #include "game/input/InputTypes.h"
 
+#include "game/input/Line.h"
+
 namespace VornGames {
 
 void RegisterInputTypes(engine::TypeRegistry& types) {
-    (void)types;
+    types.RegisterComponent<Line>("Line");
 }
 
 }  // namespace VornGames

@@ -1,9 +1,17 @@
 #include "game/input/InputTypes.h"
 
+#include "game/input/BoltHandler.h"
+#include "game/input/InputReader.h"
+#include "game/input/Line.h"
+#include "game/input/LineManager.h"
+
 namespace VornGames {
 
 void RegisterInputTypes(engine::TypeRegistry& types) {
-    (void)types;
+    types.RegisterComponent<Line>("Line");
+    types.RegisterComponent<InputReader>("InputReader");
+    types.RegisterComponent<LineManager>("LineManager");
+    types.RegisterComponent<BoltHandler>("BoltHandler");
 }
 
 }  // namespace VornGames

@@ -1,12 +1,26 @@
 #include "game/gameplay/GameplayTypes.h"
 
 #include "game/gameplay/Ball2D.h"
+#include "game/gameplay/BallCatcher.h"
+#include "game/gameplay/BallCollector.h"
+#include "game/gameplay/BallCollectorCountDisplayer.h"
+#include "game/gameplay/BallManager.h"
+#include "game/gameplay/BallWentOutOfSightCatcher.h"
+#include "game/gameplay/LevelCompletionSuccessManager.h"
+#include "game/gameplay/LevelFailController.h"
 #include "game/gameplay/ParticleHandler.h"
 
 namespace VornGames {
 
 void RegisterGameplayTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<Ball2D>("Ball2D");
+    types.RegisterComponent<BallCollector>("BallCollector");
+    types.RegisterComponent<BallCollectorCountDisplayer>("BallCollectorCountDisplayer");
+    types.RegisterComponent<LevelCompletionSuccessManager>("LevelCompletionSuccessManager");
+    types.RegisterComponent<BallManager>("BallManager");
+    types.RegisterComponent<BallCatcher>("BallCatcher");
+    types.RegisterComponent<BallWentOutOfSightCatcher>("BallWentOutOfSightCatcher");
+    types.RegisterComponent<LevelFailController>("LevelFailController");
     types.RegisterComponent<ParticleHandler>("ParticleHandler");
 }
 

@@ -6,6 +6,7 @@
 #include "game/gameplay/BallCollectorCountDisplayer.h"
 #include "game/gameplay/BallManager.h"
 #include "game/gameplay/BallWentOutOfSightCatcher.h"
+#include "game/gameplay/GravityChanger.h"
 #include "game/gameplay/LevelCompletionSuccessManager.h"
 #include "game/gameplay/LevelFailController.h"
 #include "game/gameplay/ParticleHandler.h"
@@ -21,6 +22,7 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<BallCatcher>("BallCatcher");
     types.RegisterComponent<BallWentOutOfSightCatcher>("BallWentOutOfSightCatcher");
     types.RegisterComponent<LevelFailController>("LevelFailController");
+    types.RegisterComponent<GravityChanger>("GravityChanger");
     types.RegisterComponent<ParticleHandler>("ParticleHandler");
 }
 

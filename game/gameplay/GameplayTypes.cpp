@@ -10,6 +10,7 @@
 #include "game/gameplay/LevelCompletionSuccessManager.h"
 #include "game/gameplay/LevelFailController.h"
 #include "game/gameplay/ParticleHandler.h"
+#include "game/gameplay/Teleporter2D.h"
 
 namespace VornGames {
 
@@ -23,6 +24,7 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<BallWentOutOfSightCatcher>("BallWentOutOfSightCatcher");
     types.RegisterComponent<LevelFailController>("LevelFailController");
     types.RegisterComponent<GravityChanger>("GravityChanger");
+    types.RegisterComponent<Teleporter2D>("Teleporter2D");
     types.RegisterComponent<ParticleHandler>("ParticleHandler");
 }
 

@@ -6,11 +6,14 @@
 #include "game/gameplay/BallCollectorCountDisplayer.h"
 #include "game/gameplay/BallManager.h"
 #include "game/gameplay/BallWentOutOfSightCatcher.h"
+#include "game/gameplay/Bouncer.h"
 #include "game/gameplay/GravityChanger.h"
 #include "game/gameplay/LevelCompletionSuccessManager.h"
 #include "game/gameplay/LevelFailController.h"
 #include "game/gameplay/ParticleHandler.h"
+#include "game/gameplay/RotatingObstacle.h"
 #include "game/gameplay/Teleporter2D.h"
+#include "game/gameplay/Wood2D.h"
 
 namespace VornGames {
 
@@ -25,6 +28,9 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<LevelFailController>("LevelFailController");
     types.RegisterComponent<GravityChanger>("GravityChanger");
     types.RegisterComponent<Teleporter2D>("Teleporter2D");
+    types.RegisterComponent<Bouncer>("Bouncer");
+    types.RegisterComponent<RotatingObstacle>("RotatingObstacle");
+    types.RegisterComponent<Wood2D>("Wood2D");
     types.RegisterComponent<ParticleHandler>("ParticleHandler");
 }
 

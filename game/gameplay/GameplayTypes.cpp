@@ -7,6 +7,8 @@
 #include "game/gameplay/BallManager.h"
 #include "game/gameplay/BallWentOutOfSightCatcher.h"
 #include "game/gameplay/Bouncer.h"
+#include "game/gameplay/ColorPaletteAdjuster.h"
+#include "game/gameplay/ColorPaletteSO.h"
 #include "game/gameplay/GravityChanger.h"
 #include "game/gameplay/LevelCompletionSuccessManager.h"
 #include "game/gameplay/LevelFailController.h"
@@ -32,6 +34,8 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<RotatingObstacle>("RotatingObstacle");
     types.RegisterComponent<Wood2D>("Wood2D");
     types.RegisterComponent<ParticleHandler>("ParticleHandler");
+    types.RegisterComponent<ColorPaletteAdjuster>("ColorPaletteAdjuster");
+    types.RegisterAsset<ColorPaletteSO>("ColorPaletteSO");
 }
 
 }  // namespace VornGames

@@ -1,5 +1,9 @@
 #include "game/ui/GameUiTypes.h"
 
+#include "game/ui/RankCalculator.h"
+#include "game/ui/UINextLevelButtonController.h"
+#include "game/ui/UIRestartButtonController.h"
+
 #include "game/ui/ContentScroller.h"
 #include "game/ui/CountryFlagFactory.h"
 #include "game/ui/FakeLeaderboard.h"
@@ -17,6 +21,11 @@
 namespace VornGames {
 
 void RegisterGameUiTypes(engine::TypeRegistry& types) {
+    // Level-end buttons, star animations and the rank.
+    types.RegisterComponent<UIRestartButtonController>("UIRestartButtonController");
+    types.RegisterComponent<UINextLevelButtonController>("UINextLevelButtonController");
+    types.RegisterComponent<RankCalculator>("RankCalculator");
+
     // The leaderboard: its rows, their sources and the climb.
     types.RegisterComponent<UIRankSlot>("UIRankSlot");
     types.RegisterComponent<UIRankSlotsManager>("UIRankSlotsManager");

@@ -3,6 +3,9 @@
 
 #include "game/utils/VornUtility.h"
 
+#include "engine/routine/Routine.h"
+#include "game/framework/GameManager.h"
+
 #include <fmt/format.h>
 
 std::string VornUtility::Color(std::string_view myString, std::string_view color) {
@@ -27,3 +30,19 @@ void VornUtility::LogError(const engine::Object* myObj, std::string_view msg) {
 
 // This game writes nothing through these: the prefix is built and dropped.
 void VornUtility::DoLog(LogMethod, std::string_view, const engine::Object*, std::string_view) {}
+
+namespace {
+
+// Parameters by value: the routine outlives this call.
+engine::Routine CallAfter(std::function<void()> funtionToDelay, float delayDuration) {
+    co_await engine::WaitForSeconds{delayDuration};
+    funtionToDelay();
+}
+
+}  // namespace
+
+void VornUtility::FunctionDelayer(std::function<void()> funtionToDelay, float delayDuration) {
+    VornGames::GameManager* host = VornGames::GameManager::Instance().Get();
+    if (!host) return;  // no level coordinator: dropped without a message
+    host->StartRoutine(CallAfter(std::move(funtionToDelay), delayDuration));
+}

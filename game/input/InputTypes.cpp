@@ -4,6 +4,11 @@
 #include "game/input/InputReader.h"
 #include "game/input/Line.h"
 #include "game/input/LineManager.h"
+#include "game/input/InputManager.h"
+#include "game/input/JoystickMovement.h"
+#include "game/input/PlayerMovementHoldExample.h"
+#include "game/input/PlayerMovementJoystickExample.h"
+#include "game/input/PlayerMovementSwipeExample.h"
 
 namespace VornGames {
 
@@ -12,6 +17,12 @@ void RegisterInputTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<InputReader>("InputReader");
     types.RegisterComponent<LineManager>("LineManager");
     types.RegisterComponent<BoltHandler>("BoltHandler");
+    // Gestures, the joystick and their movement examples.
+    types.RegisterComponent<InputSystem::InputManager>("InputManager");
+    types.RegisterComponent<InputSystem::JoystickMovement>("JoystickMovement");
+    types.RegisterComponent<PlayerMovementHoldExample>("PlayerMovementHoldExample");
+    types.RegisterComponent<PlayerMovementJoystickExample>("PlayerMovementJoystickExample");
+    types.RegisterComponent<PlayerMovementSwipeExample>("PlayerMovementSwipeExample");
 }
 
 }  // namespace VornGames

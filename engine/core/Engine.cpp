@@ -672,6 +672,7 @@ void Engine::EndOfFrame() {
 void Engine::BeginFrame(double unscaledSeconds, double ticks) {
     (void)ticks;
     ++time_.frameCount;
+    routines_.BeginFrame(time_.frameCount);
     time_.time += time_.deltaTime;  // time at the start of this frame
     time_.unscaledTime += time_.unscaledDeltaTime;
     time_.unscaledDeltaTime = static_cast<float>(unscaledSeconds);

@@ -49,11 +49,12 @@ void DataLoader::SetAssetsFolder(std::filesystem::path folder) {
 
 std::string DataLoader::Display(std::string_view relative) const { return fmt::format("{}/{}", displayRoot_, relative); }
 
+const LayerTable& DataLoader::Layers() const { return engine_.GetLayers(); }
+
 void DataLoader::Install() {
-    LayerTable layers;
-    layers.Load(folder_ / "layers.json", Display("layers.json"));
+    LayerTable layers = ReadLayers();
     BuildList build = BuildList::Read(folder_, displayRoot_);
-    layers_ = std::move(layers);
+    engine_.SetLayers(std::move(layers));
     build_ = std::move(build);
     if (build_.hasBuildFile) {
         std::vector<SceneEntry> entries;
@@ -62,6 +63,14 @@ void DataLoader::Install() {
     }
     engine_.SetTemplateLoader([this](Engine&, std::string_view name) -> GameObject& { return LoadTemplateFile(name); });
     engine_.SetAssetLoader([this](Engine&, std::string_view name) { return LoadAssetFile(name); });
+}
+
+LayerTable DataLoader::ReadLayers() const {
+    // The one reader of layers.json: the scene loader and the physics both use what it read.
+    const std::filesystem::path file = folder_ / "layers.json";
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    return LayerTable::Parse(ReadJsonFile(file, Display("layers.json")), Display("layers.json"));
 }
 
 // ---------------------------------------------------------------- scenes

@@ -9,6 +9,7 @@
 #include "engine/data/ScratchScene.h"
 
 #include <algorithm>
+#include <typeindex>
 
 namespace engine::data {
 
@@ -34,6 +35,45 @@ private:
 
 bool Contains(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A component's scene check reports into the check's lists, in the loader's line shape.
+class ComponentIssues final : public SceneIssues {
+public:
+    ComponentIssues(CheckReport& report, std::string_view file, const GameObject& object, std::string_view typeName)
+        : report_(report), file_(file), path_(object.GetPath()), type_(typeName) {}
+    void Error(std::string_view field, std::string_view what) override { report_.errors.push_back(Line(field, what)); }
+    void Warn(std::string_view field, std::string_view what) override { report_.warnings.push_back(Line(field, what)); }
+
+private:
+    [[nodiscard]] std::string Line(std::string_view field, std::string_view what) const {
+        return LoadMessage(file_, path_, field.empty() ? type_ : fmt::format("{}.{}", type_, field), what);
+    }
+
+    CheckReport& report_;
+    std::string_view file_;
+    std::string path_;
+    std::string_view type_;
+};
+
+// Every scene check of every component of `scene`, in creation order.
+void RunSceneChecks(const Scene& scene, std::string_view display, CheckReport& report) {
+    const TypeRegistry& types = scene.GetEngine().GetTypes();
+    for (const auto& object : scene.Objects()) {
+        for (const auto& c : object->Components()) {
+            const Component& component = *c;  // typeid of a named reference: clang warns on typeid(*c)
+            const ComponentType* type = types.FindComponent(std::type_index(typeid(component)));
+            if (!type) continue;
+            ComponentIssues issues(report, display, *object, type->name);
+            for (const SceneCheckFn& check : type->sceneChecks) {
+                try {
+                    check(component, issues);
+                } catch (const std::exception& e) {
+                    issues.Error({}, fmt::format("the scene check failed: {}", e.what()));
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -191,6 +231,7 @@ void DataLoader::CheckSceneFile(const std::string& relativePath, CheckReport& re
         };
         for (const ObjectCheck& check : checks_) check(*object, warn);
     }
+    RunSceneChecks(scratch.Get(), display, report);
 }
 
 void DataLoader::CheckTemplates(CheckReport& report) {

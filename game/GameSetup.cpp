@@ -53,7 +53,7 @@ engine::Input::PressQuery PressThroughCamera(engine::Engine& engine) {
 void WarnOfEdgesOnQueryLayers(engine::data::DataLoader& loader) {
     loader.AddObjectCheck([&loader](const engine::GameObject& object, const engine::data::CheckWarn& warn) {
         if (!object.GetComponent<engine::EdgeCollider2D>()) return;
-        const std::string& layer = loader.Layers().LayerName(object.GetLayer());
+        const std::string layer(loader.Layers().LayerToName(object.GetLayer()));
         if (layer == "Draggable" || layer == "Draw Layer" || layer == "Block Raycast") {
             warn("layer", "an EdgeCollider2D on the query layer \"" + layer + "\" is never hit by a finger");
         }

@@ -1,32 +1,15 @@
 #include "engine/physics2d/Physics2D.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/FieldError.h"
-#include "engine/core/Log.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/PhysicsId.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace engine {
 
 namespace {
-
-Layers LayersOf(const Engine& engine) {
-    const std::filesystem::path folder = engine.GetConfig().assetsFolder;
-    if (folder.empty()) return {};
-    const std::filesystem::path file = folder / "layers.json";
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return {};
-    try {
-        return Layers::Load(file);
-    } catch (const LoadError& e) {
-        log::Error(e.what());
-        return {};
-    }
-}
 
 // Collects every fixture whose (padded) box overlaps the query box.
 class FixtureCollector : public b2QueryCallback {
@@ -46,7 +29,7 @@ Collider2D* QueryableCollider(b2Fixture& fixture, std::uint32_t epoch, LayerMask
     Collider2D* c = Collider2D::FromUserData(fixture.GetUserData().pointer, epoch);
     if (!c || !c->IsInWorld() || c->IsDestroyPending()) return nullptr;
     const int layer = c->GetGameObject().GetLayer();
-    if (layer < 0 || layer >= Layers::kCount || ((mask >> layer) & 1u) == 0) return nullptr;
+    if (layer < 0 || layer >= LayerTable::kCount || ((mask >> layer) & 1u) == 0) return nullptr;
     return c;
 }
 
@@ -77,11 +60,9 @@ float ObjectZ(const RaycastHit2D& hit) { return hit.collider->GetTransform().Get
 
 }  // namespace
 
-Physics2D::Physics2D(Engine& engine) : Physics2D(engine, LayersOf(engine)) {}
-
-Physics2D::Physics2D(Engine& engine, Layers layers)
+Physics2D::Physics2D(Engine& engine)
     : epoch_(engine.GetRegistry().Epoch()),
-      layers_(std::move(layers)),
+      layers_(engine.GetLayers()),
       filter_(layers_, epoch_),
       contacts_(epoch_),
       world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {

@@ -17,7 +17,7 @@
 #include "engine/physics2d/Bounds2D.h"
 #include "engine/physics2d/ContactTracker.h"
 #include "engine/physics2d/LayerContactFilter.h"
-#include "engine/physics2d/Layers.h"
+#include "engine/core/LayerTable.h"
 #include "engine/physics2d/RaycastHit2D.h"
 
 #include <box2d/box2d.h>
@@ -38,9 +38,8 @@ public:
     static constexpr int kPositionIterations = 3;
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-    // Layers from assets/layers.json of the engine's assets folder when there is one.
+    // Collides layers by the engine's layer table (Engine::GetLayers).
     explicit Physics2D(Engine& engine);
-    Physics2D(Engine& engine, Layers layers);
     ~Physics2D() override;
     Physics2D(const Physics2D&) = delete;
     Physics2D& operator=(const Physics2D&) = delete;
@@ -52,7 +51,7 @@ public:
     // One step, the write-back and the contact hooks (what a fixed step does).
     void Step();
 
-    [[nodiscard]] const Layers& GetLayers() const { return layers_; }
+    [[nodiscard]] const LayerTable& GetLayers() const { return layers_; }
     [[nodiscard]] Vec2 GetGravity() const;
     void SetGravity(Vec2 gravity);
     [[nodiscard]] b2World& GetWorld() { return *world_; }
@@ -88,7 +87,7 @@ private:
     void CollectPointHits(Vec2 point, LayerMask mask, std::vector<RaycastHit2D>& hits);
 
     std::uint32_t epoch_;
-    Layers layers_;
+    const LayerTable& layers_;  // the engine's, which outlives its subsystems
     LayerContactFilter filter_;
     ContactTracker contacts_;
     std::unique_ptr<b2World> world_;

@@ -101,7 +101,7 @@ TEST_F(Queries, RaysInThePlaneHitEdgesAndAZeroRayIsAPointTest) {
 }
 
 TEST_F(Queries, LayersComeFromTheProjectFile) {
-    const Layers& layers = physics.GetLayers();
+    const LayerTable& layers = physics.GetLayers();
     for (const char* name : {"Default", "Draggable", "Draw Layer", "Block Raycast", "Ignore Raycast", "UI"}) {
         const int index = layers.NameToLayer(name);
         ASSERT_GE(index, 0) << name;
@@ -113,34 +113,12 @@ TEST_F(Queries, LayersComeFromTheProjectFile) {
     const int draw = layers.NameToLayer("Draw Layer");
     const int block = layers.NameToLayer("Block Raycast");
     EXPECT_EQ(layers.GetMask("Draw Layer", "Block Raycast", "No Such Layer"), (1u << draw) | (1u << block));
-    for (int other = 0; other < Layers::kCount; ++other) {
+    for (int other = 0; other < LayerTable::kCount; ++other) {
         EXPECT_FALSE(layers.Collide(draw, other));
         EXPECT_FALSE(layers.Collide(other, block));
     }
     EXPECT_TRUE(layers.Collide(0, layers.NameToLayer("Draggable")));
     EXPECT_EQ(layers.DefaultRaycastMask() & layers.GetMask("Ignore Raycast"), 0u);
-}
-
-TEST(LayerFile, BadFilesSayWhatIsWrong) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"([1, 2])", "\"layers\" must be an object"},
-        {R"({"layers": {"32": "Deep"}})", "layer \"32\": the index must be"},
-        {R"({"layers": {"x": "Deep"}})", "layer \"x\""},
-        {R"({"layers": {"3": ""}})", "layer 3: the name must be"},
-        {R"({"layers": {"3": "A", "4": "A"}})", "the name \"A\" is used twice"},
-        {R"({"layers": {"3": "A"}, "ignoredCollisions": [["A", "B"]]})", "no layer is named \"B\""},
-        {R"({"layers": {"3": "A"}, "ignoredCollisions": [["A"]]})", "is not a [layer, layer] pair"},
-    };
-    for (const auto& [text, message] : cases) {
-        SCOPED_TRACE(text);
-        try {
-            (void)Layers::Parse(nlohmann::json::parse(text), "layers.json");
-            ADD_FAILURE() << "accepted";
-        } catch (const LoadError& e) {
-            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
-            EXPECT_EQ(std::string(e.what()).rfind("layers.json: ", 0), 0u) << e.what();
-        }
-    }
 }
 
 }  // namespace

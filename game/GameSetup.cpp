@@ -1,5 +1,6 @@
 #include "game/GameSetup.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/data/DataLoader.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedTouchSource.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WindowBackend.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiTypes.h"
@@ -61,12 +63,36 @@ void WarnOfEdgesOnQueryLayers(engine::data::DataLoader& loader) {
 // The window's renderer has a logical size, so SDL already reports mouse points
 // in logical pixels and finger points as fractions of the logical screen: the
 // input's default mapping is the right one, and the letterbox is not applied twice.
+engine::WindowBackend* WindowOf(engine::Engine& engine) {
+    auto* renderer = engine.GetSubsystem<engine::Renderer>();
+    return renderer ? dynamic_cast<engine::WindowBackend*>(&renderer->GetBackend()) : nullptr;
+}
+
+// Escape quits (as the README says) and F11 toggles full screen.
+void OnKey(engine::Engine& engine, const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    if (key.keysym.sym == SDLK_ESCAPE) {
+        engine.Quit();
+        return;
+    }
+    if (key.keysym.sym == SDLK_F11) {
+        if (engine::WindowBackend* window = WindowOf(engine)) window->ToggleFullscreen();
+    }
+}
+
 void UseWindowInput(engine::Engine& engine, engine::Input& input) {
     engine::WindowMapping mapping;
     // Typing goes to the focused input field; closing the window quits.
     input.UseSource<engine::SdlTouchSource>(std::move(mapping), [&engine](const SDL_Event& event) {
         if (engine::Ui* ui = engine::Ui::Find(engine); ui && ui->HandleSdlEvent(event)) return;
-        if (event.type == SDL_QUIT) engine.Quit();
+        switch (event.type) {
+            case SDL_QUIT: engine.Quit(); return;
+            case SDL_KEYDOWN: OnKey(engine, event.key); return;
+            case SDL_WINDOWEVENT:
+                if (engine::WindowBackend* window = WindowOf(engine)) window->OnWindowEvent(event.window);
+                return;
+            default: return;
+        }
     });
 }
 
@@ -97,9 +123,12 @@ std::unique_ptr<engine::Engine> CreateBareEngine(const engine::EngineConfig& con
     input.SetPressQuery(PressThroughCamera(*engine));
     engine->AddSubsystem<engine::Physics2D>(*engine);
     engine->AddSubsystem<engine::Tweens>(*engine);
-    if (window) UseWindowInput(*engine, input);
+    const bool windowed = window != nullptr;
+    if (windowed) UseWindowInput(*engine, input);
     engine->AddSubsystem<engine::Renderer>(std::move(window));
     engine->AddSubsystem<engine::Ui>(*engine);
+    // Headless runs are silent; a window plays sound when the machine has a device.
+    engine->AddSubsystem<engine::Audio>(windowed ? engine::Audio::Device::Open : engine::Audio::Device::None);
     WarnOfEdgesOnQueryLayers(engine->AddSubsystem<engine::data::DataLoader>(*engine, config.assetsFolder));
     return engine;
 }

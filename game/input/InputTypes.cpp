@@ -5,6 +5,11 @@
 #include "game/input/InputReader.h"
 #include "game/input/Line.h"
 #include "game/input/LineManager.h"
+#include "game/input/InputManager.h"
+#include "game/input/JoystickMovement.h"
+#include "game/input/PlayerMovementHoldExample.h"
+#include "game/input/PlayerMovementJoystickExample.h"
+#include "game/input/PlayerMovementSwipeExample.h"
 #include "game/input/TutorialManager.h"
 
 namespace VornGames {
@@ -16,6 +21,12 @@ void RegisterInputTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<BoltHandler>("BoltHandler");
     types.RegisterComponent<TutorialManager>("TutorialManager");
     types.RegisterComponent<HandFollower>("HandFollower");
+    // Gestures, the joystick and their movement examples.
+    types.RegisterComponent<InputSystem::InputManager>("InputManager");
+    types.RegisterComponent<InputSystem::JoystickMovement>("JoystickMovement");
+    types.RegisterComponent<PlayerMovementHoldExample>("PlayerMovementHoldExample");
+    types.RegisterComponent<PlayerMovementJoystickExample>("PlayerMovementJoystickExample");
+    types.RegisterComponent<PlayerMovementSwipeExample>("PlayerMovementSwipeExample");
 }
 
 }  // namespace VornGames

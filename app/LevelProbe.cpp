@@ -2,17 +2,19 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "game/ui/UIRestartButtonController.h"
 
 namespace app {
 
 // The gameplay components (cups, star manager, stability tracker, restart button)
 // report here as they are written; until then a run reports no balls.
 void LevelProbe::ReadOutcome(engine::Engine& engine, RunSummary& summary) const {
-    (void)engine;
     summary.collected = 0;
     summary.total = 0;
     summary.stars = 0;
-    summary.restartRolled = false;
+    // The level's one restart button, looked for among hidden objects too (the level's end hides it).
+    const auto* restart = engine.FindObjectOfType<VornGames::UIRestartButtonController>(true);
+    summary.restartRolled = restart && restart->IsRolling();
 }
 
 // Until the game's balls exist, every falling body stands for one: collected and

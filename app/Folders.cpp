@@ -35,8 +35,19 @@ std::filesystem::path ResolveDataFolder(const std::filesystem::path& dataDir, co
     return {};
 }
 
-std::filesystem::path ResolveAssetsFolder(const EnvLookup& env) {
+std::filesystem::path ExecutableFolder() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : self.parent_path();
+}
+
+std::filesystem::path ResolveAssetsFolder(const EnvLookup& env, const std::filesystem::path& binaryFolder) {
     if (auto assets = NonEmpty(env, "BRIMFUL_ASSETS")) return *assets;
+    if (!binaryFolder.empty()) {
+        const std::filesystem::path installed = (binaryFolder / InstalledAssetsFolder()).lexically_normal();
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(installed / "build.json", ec)) return installed;
+    }
     return DefaultAssetsFolder();
 }
 

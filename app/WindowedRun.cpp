@@ -3,6 +3,8 @@
 #include "app/LevelProbe.h"
 #include "app/SettleWatch.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/WindowBackend.h"
 #include "game/GameSetup.h"
 
 #include <chrono>
@@ -26,6 +28,14 @@ void WaitForNextFrame(int targetFrameRate, Clock::time_point frameStart) {
     if (left > std::chrono::milliseconds(1)) std::this_thread::sleep_for(left);
 }
 
+// A window that lost focus runs frames of no time: nothing moves, the window
+// still answers and redraws, and coming back does not jump by the time away.
+bool Paused(engine::Engine& engine) {
+    auto* renderer = engine.GetSubsystem<engine::Renderer>();
+    auto* window = renderer ? dynamic_cast<const engine::WindowBackend*>(&renderer->GetBackend()) : nullptr;
+    return window && window->Paused();
+}
+
 }  // namespace
 
 std::int64_t RunWindowed(engine::Engine& engine, const HeadlessStop& stop) {
@@ -36,7 +46,7 @@ std::int64_t RunWindowed(engine::Engine& engine, const HeadlessStop& stop) {
     Clock::time_point last = start;
     while (!engine.QuitRequested() && (!stop.frames || count < *stop.frames)) {
         const Clock::time_point now = Clock::now();
-        engine.RunFrame(std::chrono::duration<double>(now - last).count());
+        engine.RunFrame(Paused(engine) ? 0.0 : std::chrono::duration<double>(now - last).count());
         last = now;
         ++count;
         if (stop.untilSettled) {

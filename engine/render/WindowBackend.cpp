@@ -73,6 +73,17 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& setti
 WindowBackend::WindowBackend(WindowPtr window, SdlRendererPtr renderer)
     : window_(std::move(window)), renderer_(std::move(renderer)), executor_(std::make_unique<SdlDrawExecutor>(renderer_.get())) {}
 
+void WindowBackend::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowBackend::OnWindowEvent(const SDL_WindowEvent& event) {
+    if (event.windowID != SDL_GetWindowID(window_.get())) return;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED) paused_ = true;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_RESTORED) paused_ = false;
+}
+
 WindowBackend::~WindowBackend() {
     executor_.reset();  // its textures belong to the renderer
     renderer_.reset();

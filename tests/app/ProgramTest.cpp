@@ -62,9 +62,9 @@ TEST(ProgramTest, HelpAndVersionExitWithZero) {
 
 std::string Assets(const char* fixture) { return "BRIMFUL_ASSETS='" + kFixtures + "/" + fixture + "'"; }
 
-std::string Summary(const std::string& scene, int frames) {
+std::string Summary(const std::string& scene, int frames, int total = 0) {
     return "{\"scene\":\"" + scene + "\",\"frames\":" + std::to_string(frames) +
-           ",\"collected\":0,\"total\":0,\"stars\":0,\"restartRolled\":false}\n";
+           ",\"collected\":0,\"total\":" + std::to_string(total) + ",\"stars\":0,\"restartRolled\":false}\n";
 }
 
 TEST(ProgramTest, HeadlessRunPrintsOneJsonLineAndStoresTheLevel) {
@@ -77,7 +77,7 @@ TEST(ProgramTest, HeadlessRunPrintsOneJsonLineAndStoresTheLevel) {
 
     const Result level = RunProgram(dir, "--headless --scene 2 --frames 1 " + dataDir, Assets("good"));
     EXPECT_EQ(level.status, 0) << level.err;
-    EXPECT_EQ(level.out, Summary("level_002", 1));
+    EXPECT_EQ(level.out, Summary("level_002", 1, 1));  // one water ball, not yet in its cup
     EXPECT_NE(ReadText(dir / "data" / "prefs.json").find("\"Scene\": 2"), std::string::npos);
 
     const Result demo = RunProgram(dir, "--headless --demo tiny --frames 2 " + dataDir, Assets("good"));

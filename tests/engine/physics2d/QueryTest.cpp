@@ -121,4 +121,25 @@ TEST_F(Queries, LayersComeFromTheProjectFile) {
     EXPECT_EQ(layers.DefaultRaycastMask() & layers.GetMask("Ignore Raycast"), 0u);
 }
 
+TEST_F(Queries, WithoutAMaskEveryQueryPassesOverIgnoreRaycast) {
+    const int ignored = physics.GetLayers().NameToLayer("Ignore Raycast");
+    ASSERT_GE(ignored, 0);
+    Box("Seen", {0, 0}, {2, 2}).GetTransform().SetPosition({0, 0, 1});
+    Box("Glass", {0, 0}, {2, 2}).SetLayer(ignored);  // nearer the camera, and on top in the plane
+    const LayerMask glass = physics.GetLayers().GetMask("Ignore Raycast");
+    std::vector<RaycastHit2D> hits;
+
+    EXPECT_EQ(physics.GetRayIntersectionAll(CameraRay({0.5f, 0.5f}), kForward, hits), 1);
+    EXPECT_EQ(Names(hits), std::vector<std::string>{"Seen"});
+    EXPECT_EQ(physics.GetRayIntersection(CameraRay({0.5f, 0.5f}), kForward).gameObject->GetName(), "Seen");
+    EXPECT_EQ(physics.OverlapPointAll({0.5f, 0.5f}, hits), 1);
+    EXPECT_EQ(physics.OverlapPoint({0.5f, 0.5f})->GetGameObject().GetName(), "Seen");
+    EXPECT_EQ(physics.Raycast({0.5f, 5.0f}, {0, -1}).gameObject->GetName(), "Seen");
+
+    // Asked for by name, it is there.
+    EXPECT_EQ(physics.GetRayIntersection(CameraRay({0.5f, 0.5f}), kForward, 20.0f, glass).gameObject->GetName(), "Glass");
+    EXPECT_EQ(physics.OverlapPoint({0.5f, 0.5f}, glass)->GetGameObject().GetName(), "Glass");
+    EXPECT_EQ(physics.GetRayIntersectionAll(CameraRay({0.5f, 0.5f}), kForward, hits, 20.0f, kAllLayers), 2);
+}
+
 }  // namespace

@@ -1,0 +1,11 @@
+#include "game/framework/PreferenceManager.h"
+
+#include "engine/core/Engine.h"
+
+void PreferenceManager::Awake() {
+    if (!instance) instance = engine::Handle<PreferenceManager>(this);
+}
+
+int PreferenceManager::CurrentLevel() const { return GetEngine().GetPrefs().GetInt(kCurrentLevelKey, 1); }
+
+void PreferenceManager::SetCurrentLevel(int targetValue) { GetEngine().GetPrefs().SetInt(kCurrentLevelKey, targetValue); }

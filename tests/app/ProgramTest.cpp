@@ -131,6 +131,52 @@ TEST(ProgramTest, WindowedRecordingIsSavedWhenTheRunEnds) {
     EXPECT_NO_THROW((void)engine::TouchTimeline::Load(file));
 }
 
+TEST(ProgramTest, AWindowGivenFramesInputOrUntilSettledEndsWithTheResultLine) {
+    TempFolder dir;
+    WriteText(dir / "tap.json", R"({"frames": [{"frame": 0, "touches": [{"id": 0, "phase": "Began", "x": 540, "y": 900}]},
+                                              {"frame": 1, "touches": [{"id": 0, "phase": "Ended", "x": 540, "y": 900}]}]})");
+    const std::string window = "SDL_VIDEODRIVER=dummy " + Assets("good");
+    const Result frames = RunProgram(dir, "--frames 3", window);
+    EXPECT_EQ(frames.status, 0) << frames.err;
+    EXPECT_EQ(frames.out, Summary("logo", 3));
+    const Result input = RunProgram(dir, "--scene 2 --frames 2 --input '" + (dir / "tap.json").string() + "'", window);
+    EXPECT_EQ(input.status, 0) << input.err;
+    EXPECT_EQ(input.out, Summary("level_002", 2));
+    // A scene without balls has settled once a second has passed.
+    const Result settled = RunProgram(dir, "--until-settled", window);
+    EXPECT_EQ(settled.status, 0) << settled.err;
+    EXPECT_EQ(settled.out.rfind("{\"scene\":\"logo\",\"frames\":", 0), 0u) << settled.out;
+    EXPECT_EQ(apptest::CountLines(settled.out), 1);
+}
+
+TEST(ProgramTest, ALevelThatCannotLoadIsNotStoredAsTheLevelToOpen) {
+    TempFolder dir;
+    std::filesystem::copy(kFixtures + "/good", dir / "assets", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(dir / "assets" / "scenes" / "level_002.json");
+    const std::string dataDir = "--data-dir '" + (dir / "data").string() + "'";
+    const Result r = RunProgram(dir, "--headless --scene 2 --frames 1 " + dataDir,
+                                "BRIMFUL_ASSETS='" + (dir / "assets").string() + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(apptest::CountLines(r.err), 1) << r.err;
+    EXPECT_EQ(ReadText(dir / "data" / "prefs.json").find("Scene"), std::string::npos);
+}
+
+TEST(ProgramTest, ARecordingThatCouldNotBeSavedIsRefusedAtTheStart) {
+    TempFolder dir;
+    WriteText(dir / "plain", "not a folder");
+    const std::pair<std::string, std::string> cases[] = {
+        {(dir / "missing" / "touches.json").string(), "No such file or directory"},
+        {(dir / "plain" / "touches.json").string(), "Not a directory"},
+    };
+    for (const auto& [file, reason] : cases) {
+        const Result r = RunProgram(dir, "--record '" + file + "' --frames 3", "SDL_VIDEODRIVER=dummy " + Assets("good"));
+        EXPECT_EQ(r.status, 1) << file;
+        EXPECT_EQ(r.out, "") << "no frame ran";
+        EXPECT_EQ(r.err, "brimful: --record " + file + ": cannot write in " + std::filesystem::path(file).parent_path().string() +
+                             ": " + reason + "\n");
+    }
+}
+
 TEST(ProgramTest, SceneCheckReportsTheBrokenSceneByFile) {
     TempFolder dir;
     const Result good = RunProgram(dir, "--check-scenes", Assets("good"));

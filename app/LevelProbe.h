@@ -21,6 +21,8 @@ public:
     // Fills collected, total, stars and restartRolled from the level being played;
     // leaves them at zero when the active scene is not a level.
     void ReadOutcome(engine::Engine& engine, RunSummary& summary) const;
+    // Fills lines, ink and inkBudget from the level's line manager and input reader.
+    static void ReadInk(engine::Engine& engine, RunSummary& summary);
 
     // True when every ball is collected, gone or slower than kRestSpeed (and so in
     // a scene without balls).

@@ -64,7 +64,7 @@ std::string Assets(const char* fixture) { return "BRIMFUL_ASSETS='" + kFixtures 
 
 std::string Summary(const std::string& scene, int frames) {
     return "{\"scene\":\"" + scene + "\",\"frames\":" + std::to_string(frames) +
-           ",\"collected\":0,\"total\":0,\"stars\":0,\"restartRolled\":false}\n";
+           ",\"collected\":0,\"total\":0,\"stars\":0,\"restartRolled\":false,\"lines\":0,\"ink\":0.0,\"inkBudget\":0.0}\n";
 }
 
 TEST(ProgramTest, HeadlessRunPrintsOneJsonLineAndStoresTheLevel) {

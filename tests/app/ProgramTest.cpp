@@ -64,7 +64,8 @@ std::string Assets(const char* fixture) { return "BRIMFUL_ASSETS='" + kFixtures 
 
 std::string Summary(const std::string& scene, int frames, int total = 0) {
     return "{\"scene\":\"" + scene + "\",\"frames\":" + std::to_string(frames) +
-           ",\"collected\":0,\"total\":" + std::to_string(total) + ",\"stars\":0,\"restartRolled\":false}\n";
+           ",\"collected\":0,\"total\":" + std::to_string(total) +
+           ",\"stars\":0,\"restartRolled\":false,\"lines\":0,\"ink\":0.0,\"inkBudget\":0.0}\n";
 }
 
 TEST(ProgramTest, HeadlessRunPrintsOneJsonLineAndStoresTheLevel) {

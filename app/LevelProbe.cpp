@@ -22,7 +22,8 @@ void LevelProbe::ReadOutcome(engine::Engine& engine, RunSummary& summary) const 
     }
     const auto* judge = engine.FindObjectOfType<VornGames::LevelCompletionSuccessManager>();
     summary.stars = judge ? judge->StarsEarned() : 0;
-    const auto* restart = engine.FindObjectOfType<VornGames::UIRestartButtonController>();
+    // The level's one restart button, looked for among hidden objects too (the level's end hides it).
+    const auto* restart = engine.FindObjectOfType<VornGames::UIRestartButtonController>(true);
     summary.restartRolled = restart && restart->IsRolling();
 }
 

@@ -129,6 +129,8 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         return RunSaveTool(SaveToolMode::Decrypt, options.decryptFile[0], options.decryptFile[1],
                            SavePassphrase(), err);
     }
+    // Information lines (a stroke logs every point) only when asked for.
+    engine::log::SetStderrLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     engine::EngineConfig config = ConfigFor(options);
     if (options.checkScenes) return RunSceneCheck(config, out, err);
     if (options.soak > 0) {

@@ -679,7 +679,14 @@ void Engine::BeginFrame(double unscaledSeconds, double ticks) {
 }
 
 void Engine::RunFrameSteps(double ticks) {
-    inFrame_ = true;
+    // Cleared however the frame ends: a start-up LoadSceneNow after it must build at once.
+    struct InFrame {
+        bool& flag;
+        explicit InFrame(bool& f) : flag(f) { flag = true; }
+        ~InFrame() { flag = false; }
+        InFrame(const InFrame&) = delete;
+        InFrame& operator=(const InFrame&) = delete;
+    } inFrame(inFrame_);
     lastFramePresented_ = true;
     ForEachSubsystem([this](Subsystem& s) { s.OnInput(*this); });                      // 1
     RunStarts();                                                         // 2
@@ -691,7 +698,6 @@ void Engine::RunFrameSteps(double ticks) {
     EndOfFrame();                                                        // 8
     if (lastFramePresented_)
         ForEachSubsystem([this](Subsystem& s) { s.OnPresent(*this); });
-    inFrame_ = false;
 }
 
 void Engine::RunFrame() {

@@ -5,6 +5,7 @@
 // may build a second engine in the same process.
 
 #include "engine/core/DataAsset.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/PreferenceStore.h"
@@ -24,6 +25,12 @@
 #include <vector>
 
 namespace engine {
+
+// Which components of an object a delivered hook reaches (Engine::DeliverHook).
+enum class HookReceivers : std::uint8_t {
+    Live,     // all not waiting for destruction, disabled ones too (contacts, presses)
+    Enabled,  // only enabled ones (UI pointer events)
+};
 
 struct EngineConfig {
     std::filesystem::path dataFolder;    // preferences and saves; empty keeps them in memory
@@ -172,6 +179,42 @@ public:
         } catch (const std::exception& e) {
             LogHookFailure(c, hook, e.what());
         }
+    }
+
+    // Calls `call(T&)` on each component of `object` that is a T, in component order,
+    // each through GuardHook: contacts, presses, UI pointer events. Components a handler
+    // adds wait for the next delivery. Each receiver is checked again just before its
+    // call, since an earlier handler may destroy, disable or deactivate anything: the
+    // object must still be active, the component not waiting for destruction (and
+    // enabled, when asked), and `proceed()` true. False when the object or `proceed`
+    // ended the delivery.
+    template <class T = Component, class F, class P>
+    bool DeliverHook(GameObject& object, const char* hook, HookReceivers receivers, F&& call, P&& proceed) {
+        const auto stillOn = [&] { return proceed() && object.IsActiveInHierarchy() && !object.IsDestroyPending(); };
+        const std::size_t count = object.Components().size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!stillOn()) return false;
+            Component& c = *object.Components()[i];  // by index: a handler may add components
+            if (c.IsDestroyPending() || (receivers == HookReceivers::Enabled && !c.IsEnabled())) continue;
+            if constexpr (std::is_same_v<T, Component>) {
+                GuardHook(c, hook, [&] { call(c); });
+            } else if (auto* t = dynamic_cast<T*>(&c)) {
+                GuardHook(c, hook, [&] { call(*t); });
+            }
+        }
+        return stillOn();
+    }
+    template <class T = Component, class F>
+    bool DeliverHook(GameObject& object, const char* hook, HookReceivers receivers, F&& call) {
+        return DeliverHook<T>(object, hook, receivers, std::forward<F>(call), [] { return true; });
+    }
+
+    // Raises `event`, which `owner` owns, each handler through GuardHook: one that
+    // throws is logged under the owner ("onValueChanged of ScrollRect on Canvas/List: ...")
+    // and the others still run.
+    template <class... Args, class... V>
+    void RaiseGuarded(Component& owner, const char* hook, const Event<Args...>& event, V&&... args) {
+        event.RaiseEach([&](const auto& handler) { GuardHook(owner, hook, handler); }, std::forward<V>(args)...);
     }
 
     // ---- for the loaders and the hierarchy code ----

@@ -35,9 +35,15 @@ public:
     void Unsubscribe(void (*function)(Args...)) { RemoveLast(MakeFree(function)); }
 
     void Raise(Args... args) const {
+        RaiseEach([](const auto& handler) { handler(); }, args...);
+    }
+    // The same, each handler called through `wrap(handler)`, where `handler()` runs it
+    // (the engine guards each one: Engine::RaiseGuarded).
+    template <class Wrap>
+    void RaiseEach(Wrap&& wrap, Args... args) const {
         std::shared_ptr<const List> snapshot = list_;
         if (!snapshot) return;
-        for (const Handler& h : *snapshot) h.invoke(h, args...);
+        for (const Handler& h : *snapshot) wrap([&] { h.invoke(h, args...); });
     }
 
     [[nodiscard]] std::size_t HandlerCount() const { return list_ ? list_->size() : 0; }

@@ -7,6 +7,7 @@
 #include "engine/core/FieldError.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/NameSuggestion.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -61,6 +62,14 @@ struct FieldInfo {
     std::function<void(Owner& dst, const Owner& src)> copy;
     std::function<void(Owner&, const RemapTable&)> remap;  // empty unless the field holds references
 };
+
+// "unknown field", and the nearest field of `fields` when one is close.
+template <class Owner>
+std::string UnknownFieldMessage(std::string_view key, const std::vector<FieldInfo<Owner>>& fields) {
+    std::vector<std::string_view> names;
+    for (const auto& f : fields) names.push_back(f.name);
+    return "unknown field" + DidYouMean(key, names);
+}
 
 template <class T>
 struct FieldOwner {

@@ -157,6 +157,10 @@ public:
     [[nodiscard]] const ComponentType* FindComponent(std::type_index type) const;
     [[nodiscard]] const AssetType* FindAsset(std::string_view name) const;
     [[nodiscard]] std::vector<std::string> ComponentNames() const;
+    // The error for a type name no type is registered under, with the nearest
+    // registered name: "unknown component type \"Bal\"; did you mean \"Ball\"?".
+    [[nodiscard]] std::string UnknownComponentMessage(std::string_view name) const;
+    [[nodiscard]] std::string UnknownAssetMessage(std::string_view name) const;
 
 private:
     void Add(ComponentType type);
@@ -186,7 +190,7 @@ void ReadStruct(const nlohmann::json& j, S& value, LoadContext& ctx) {
         const std::string& key = entry.key();
         const nlohmann::json& item = entry.value();
         auto it = std::find_if(fields.begin(), fields.end(), [&key](const auto& f) { return f.name == key; });
-        if (it == fields.end()) throw FieldError(fmt::format(".{}: unknown field", key));
+        if (it == fields.end()) throw FieldError(fmt::format(".{}: {}", key, UnknownFieldMessage(key, fields)));
         try {
             it->read(value, item, ctx);
         } catch (const FieldError& e) {

@@ -185,15 +185,9 @@ bool ContactTracker::Deliver(Kind kind, const Pair& pair, Collider2D& self, Coll
     collision.points = pair.points;
     collision.pointCount = pair.pointCount;
 
-    const GameObject& object = self.GetGameObject();
-    for (std::size_t i = 0;; ++i) {
-        if (!Alive(self) || !Alive(other)) return false;
-        const auto& components = object.Components();  // handlers may add components
-        if (i >= components.size()) return true;
-        Component& c = *components[i];
-        if (c.IsDestroyPending()) continue;
-        c.GetEngine().GuardHook(c, HookName(static_cast<int>(kind)), [&] { Call(c, kind, other, collision); });
-    }
+    return self.GetEngine().DeliverHook(
+        self.GetGameObject(), HookName(static_cast<int>(kind)), HookReceivers::Live,
+        [&](Component& c) { Call(c, kind, other, collision); }, [&] { return Alive(self) && Alive(other); });
 }
 
 void ContactTracker::Call(Component& c, Kind kind, Collider2D& other, const Collision2D& collision) {

@@ -16,7 +16,7 @@
 
 namespace engine {
 
-class Engine;
+class Component;
 
 class UiEvent {
 public:
@@ -41,8 +41,11 @@ public:
     void RemoveAllListeners() { listeners_.clear(); }
     [[nodiscard]] int GetListenerCount() const { return static_cast<int>(listeners_.size()); }
 
-    // The scene actions (through the engine's UI actions), then the listeners as they stood.
-    void Invoke(Engine& engine) const;
+    // The scene actions (through the engine's UI actions), then the listeners as they
+    // stood, each guarded: one that throws is logged under the action's component, or
+    // for a listener under `owner` and `hook` ("onClick of Button on Canvas/Play: ..."),
+    // and the rest still run.
+    void Invoke(Component& owner, const char* hook) const;
 
     std::vector<PersistentCall> persistentCalls;  // editor data
 

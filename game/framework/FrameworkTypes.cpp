@@ -1,8 +1,12 @@
 #include "game/framework/FrameworkTypes.h"
 
+#include "game/framework/ClickMe.h"
+#include "game/framework/EventResult.h"
+#include "game/framework/GameEventsSO.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/LevelManager.h"
 #include "game/framework/PreferenceManager.h"
+#include "game/framework/SDKManager.h"
 #include "game/framework/SceneCanvasManager.h"
 #include "game/framework/SceneSystem.h"
 #include "game/framework/TestSceneLoader.h"
@@ -16,6 +20,11 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<PreferenceManager>("PreferenceManager");
     types.RegisterComponent<TestSceneLoader>("TestSceneLoader");
     types.RegisterComponent<SceneCanvasManager>("SceneCanvasManager");
+    // Analytics hooks, canvas wiring and event assets with their demo listeners.
+    types.RegisterComponent<SDKManager>("SDKManager");
+    types.RegisterAsset<GameEventsSO>("GameEventsSO");
+    types.RegisterComponent<ClickMe>("ClickMe");
+    types.RegisterComponent<EventResult>("EventResult");
 }
 
 }  // namespace VornGames

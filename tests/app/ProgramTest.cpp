@@ -141,6 +141,20 @@ TEST(ProgramTest, SceneCheckReportsTheBrokenSceneByFile) {
     EXPECT_NE(broken.err.find("scenes/broken.json: \"Cup\""), std::string::npos) << broken.err;
 }
 
+TEST(ProgramTest, ABadLayerFileIsTheSameOneLineForARunAndForTheCheck) {
+    TempFolder dir;
+    std::filesystem::copy(kFixtures + "/good", dir / "assets", std::filesystem::copy_options::recursive);
+    WriteText(dir / "assets" / "layers.json", R"({"layers": {"3": "A", "4": "A"}})");
+    const std::string env = "BRIMFUL_ASSETS='" + (dir / "assets").string() + "'";
+    const std::string line = "assets/layers.json: field \"layers.4\": the name \"A\" is used twice";
+    const Result run = RunProgram(dir, "--headless --frames 1", env);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "brimful: " + line + "\n");
+    const Result check = RunProgram(dir, "--check-scenes", env);
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.err, line + "\n");
+}
+
 TEST(ProgramTest, SceneCheckWarnsOfAnEdgeOnAQueryLayer) {
     TempFolder dir;
     const Result r = RunProgram(dir, "--check-scenes", Assets("edges"));

@@ -15,11 +15,9 @@ Handle<GameObject> NearestColliderUnderScreenPoint(Engine& engine, Vec2 screenPo
     if (!camera) return {};
     const Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f});
     RaycastHit2D hit;
-    LayerMask mask = Layers{}.DefaultRaycastMask();
-    if (auto* world2d = engine.GetSubsystem<Physics2D>()) {
-        mask = world2d->GetLayers().DefaultRaycastMask();
+    const LayerMask mask = engine.GetLayers().DefaultRaycastMask();
+    if (auto* world2d = engine.GetSubsystem<Physics2D>())
         hit = world2d->GetRayIntersection(ray.origin, ray.direction, Physics2D::kInfinity, mask);
-    }
     // The 3D world is asked only when a scene has made one.
     RaycastHit3D hit3;
     if (auto* world3d = engine.GetSubsystem<Physics3D>()) hit3 = world3d->Raycast(ray.origin, ray.direction, Physics3D::kInfinity, mask);

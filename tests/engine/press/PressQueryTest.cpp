@@ -12,6 +12,9 @@
 #include "engine/render/Camera.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +33,12 @@ struct PressLog : Component {
 // A camera looking down +z from z = -10, 117 logical pixels a world unit, the
 // screen's centre on the world's origin: the engine the program builds, with
 // both physics worlds.
+// The game's own layer table, as the data loader would set it.
+LayerTable ProjectLayers() {
+    std::ifstream file(BRIMFUL_ASSETS_DIR "/layers.json");
+    return LayerTable::Parse(nlohmann::json::parse(file), "layers.json");
+}
+
 class PressQueryTest : public ::testing::Test {
 protected:
     PressQueryTest() {
@@ -62,7 +71,7 @@ protected:
     std::vector<std::string> pressed;
     Engine e;
     Input& input = e.AddSubsystem<Input>();
-    Physics2D& physics = e.AddSubsystem<Physics2D>(e, Layers::Load(BRIMFUL_ASSETS_DIR "/layers.json"));
+    Physics2D& physics = (e.SetLayers(ProjectLayers()), e.AddSubsystem<Physics2D>(e));
     Physics3D& physics3d = e.AddSubsystem<Physics3D>(e);
 };
 

@@ -5,6 +5,7 @@
 #include "engine/input/TouchTimeline.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
 
@@ -227,6 +228,29 @@ TEST(ProgramTest, SaveToolRoundTripsWithTheEnvironmentsPassphrase) {
     EXPECT_EQ(rejected.status, 1);
     EXPECT_NE(rejected.err.find("File destroyed"), std::string::npos) << rejected.err;
     EXPECT_FALSE(std::filesystem::exists(dir / "back.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+// A replayed level is solved only when its result line counts balls: a total of 0
+// means a level without balls or a probe that cannot see them, never a solution.
+void ExpectSolvedRun(const Result& run, int minCollected, int minStars) {
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json line = nlohmann::json::parse(run.out);
+    ASSERT_GT(line.at("total").get<int>(), 0) << "the run reports no balls: " << run.out;
+    EXPECT_GE(line.at("collected").get<int>(), minCollected) << run.out;
+    EXPECT_GE(line.at("stars").get<int>(), minStars) << run.out;
+}
+
+TEST(ReplayTest, TheElementsDemoTimelineCollectsAndEarnsAStar) {
+    TempFolder dir;
+    const std::string assets = BRIMFUL_TEST_DATA_DIR "/../assets";
+    const Result run = RunProgram(dir, "--headless --demo elements --input '" + assets +
+                                           "/solutions/elements.json' --until-settled",
+                                  "BRIMFUL_ASSETS='" + assets + "'");
+    ExpectSolvedRun(run, 2, 1);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "game/framework/GameManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "game/framework/EventManager.h"
-#include "engine/core/Log.h"
 #include "game/framework/LevelManager.h"
 #include "game/gameplay/GravityChanger.h"
 #include "game/gameplay/LevelCompletionSuccessManager.h"

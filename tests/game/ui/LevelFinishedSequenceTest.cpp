@@ -49,8 +49,10 @@ TEST_F(Finish, FromThePressTheNextLevelLoadsOnceAfterTheClimbAndTwoSeconds) {
         ++frames;
     }
     // The climb: lift 0.3 s, scroll 2 s, rest 0.4 s, drop 0.3 s, shrink 0.3 s; then 2 s.
-    EXPECT_GE(frames, 318);
-    EXPECT_LE(frames, 318 + 6) << "a frame or so between the climb's steps";
+    // A routine waiting on a tween resumes the frame after it completes: a frame
+    // for each of the climb's four tween waits (322 frames today).
+    EXPECT_GE(frames, 318) << frames;
+    EXPECT_LE(frames, 318 + 6) << frames;
     EXPECT_EQ(e.ActiveBuildIndex(), 3);
     EXPECT_EQ(e.GetPrefs().GetInt("Scene"), 3);
     EXPECT_EQ(e.GetPrefs().GetInt("LevelNumber"), 2);

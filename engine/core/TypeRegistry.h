@@ -20,6 +20,7 @@
 #include "engine/core/DataAsset.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneIssues.h"
 
 #include <algorithm>
 #include <functional>
@@ -36,6 +37,9 @@ struct ActionInfo {
     std::string name;
     std::function<void(Component&)> call;
 };
+
+// A component's check of the scene it is in (see SceneIssues.h).
+using SceneCheckFn = std::function<void(const Component&, SceneIssues&)>;
 
 template <class T>
 class TypeBuilder {
@@ -69,6 +73,14 @@ public:
         actions_.push_back({std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }});
         return *this;
     }
+    // Registers `check`, run on every component of this type in each scene that
+    // `--check-scenes` builds, to report what makes the scene unplayable.
+    template <class C>
+        requires std::is_base_of_v<C, T> && std::is_base_of_v<Component, T>
+    TypeBuilder& SceneCheck(void (C::*check)(SceneIssues&) const) {
+        sceneChecks_.push_back([check](const Component& c, SceneIssues& issues) { (static_cast<const T&>(c).*check)(issues); });
+        return *this;
+    }
     // The field just registered must be given (a reference: must not be null).
     TypeBuilder& Required() {
         if (!fields_.empty()) fields_.back().required = true;
@@ -83,16 +95,19 @@ public:
         for (auto& f : base.TakeFields()) fields_.push_back(std::move(f));
         if constexpr (std::is_base_of_v<Component, T>) {
             for (auto& a : base.TakeActions()) actions_.push_back(std::move(a));
+            for (auto& c : base.TakeSceneChecks()) sceneChecks_.push_back(std::move(c));
         }
         return *this;
     }
 
     std::vector<FieldInfo<Owner>> TakeFields() { return std::move(fields_); }
     std::vector<ActionInfo> TakeActions() { return std::move(actions_); }
+    std::vector<SceneCheckFn> TakeSceneChecks() { return std::move(sceneChecks_); }
 
 private:
     std::vector<FieldInfo<Owner>> fields_;
     std::vector<ActionInfo> actions_;
+    std::vector<SceneCheckFn> sceneChecks_;
 };
 
 template <class T>
@@ -104,6 +119,7 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo<Component>> fields;
     std::vector<ActionInfo> actions;
+    std::vector<SceneCheckFn> sceneChecks;
 
     // The click action `name` of this type, or null.
     [[nodiscard]] const ActionInfo* FindAction(std::string_view actionName) const {
@@ -134,6 +150,7 @@ public:
             T::Reflect(builder);
             type.fields = builder.TakeFields();
             type.actions = builder.TakeActions();
+            type.sceneChecks = builder.TakeSceneChecks();
         }
         Add(std::move(type));
     }

@@ -9,6 +9,7 @@
 #include "engine/data/ScratchScene.h"
 
 #include <algorithm>
+#include <typeindex>
 
 namespace engine::data {
 
@@ -36,6 +37,45 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// A component's scene check reports into the check's lists, in the loader's line shape.
+class ComponentIssues final : public SceneIssues {
+public:
+    ComponentIssues(CheckReport& report, std::string_view file, const GameObject& object, std::string_view typeName)
+        : report_(report), file_(file), path_(object.GetPath()), type_(typeName) {}
+    void Error(std::string_view field, std::string_view what) override { report_.errors.push_back(Line(field, what)); }
+    void Warn(std::string_view field, std::string_view what) override { report_.warnings.push_back(Line(field, what)); }
+
+private:
+    [[nodiscard]] std::string Line(std::string_view field, std::string_view what) const {
+        return LoadMessage(file_, path_, field.empty() ? type_ : fmt::format("{}.{}", type_, field), what);
+    }
+
+    CheckReport& report_;
+    std::string_view file_;
+    std::string path_;
+    std::string_view type_;
+};
+
+// Every scene check of every component of `scene`, in creation order.
+void RunSceneChecks(const Scene& scene, std::string_view display, CheckReport& report) {
+    const TypeRegistry& types = scene.GetEngine().GetTypes();
+    for (const auto& object : scene.Objects()) {
+        for (const auto& c : object->Components()) {
+            const Component& component = *c;  // typeid of a named reference: clang warns on typeid(*c)
+            const ComponentType* type = types.FindComponent(std::type_index(typeid(component)));
+            if (!type) continue;
+            ComponentIssues issues(report, display, *object, type->name);
+            for (const SceneCheckFn& check : type->sceneChecks) {
+                try {
+                    check(component, issues);
+                } catch (const std::exception& e) {
+                    issues.Error({}, fmt::format("the scene check failed: {}", e.what()));
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 DataLoader::DataLoader(Engine& engine, std::filesystem::path assetsFolder) : engine_(engine) {
@@ -49,11 +89,12 @@ void DataLoader::SetAssetsFolder(std::filesystem::path folder) {
 
 std::string DataLoader::Display(std::string_view relative) const { return fmt::format("{}/{}", displayRoot_, relative); }
 
+const LayerTable& DataLoader::Layers() const { return engine_.GetLayers(); }
+
 void DataLoader::Install() {
-    LayerTable layers;
-    layers.Load(folder_ / "layers.json", Display("layers.json"));
+    LayerTable layers = ReadLayers();
     BuildList build = BuildList::Read(folder_, displayRoot_);
-    layers_ = std::move(layers);
+    engine_.SetLayers(std::move(layers));
     build_ = std::move(build);
     if (build_.hasBuildFile) {
         std::vector<SceneEntry> entries;
@@ -62,6 +103,14 @@ void DataLoader::Install() {
     }
     engine_.SetTemplateLoader([this](Engine&, std::string_view name) -> GameObject& { return LoadTemplateFile(name); });
     engine_.SetAssetLoader([this](Engine&, std::string_view name) { return LoadAssetFile(name); });
+}
+
+LayerTable DataLoader::ReadLayers() const {
+    // The one reader of layers.json: the scene loader and the physics both use what it read.
+    const std::filesystem::path file = folder_ / "layers.json";
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    return LayerTable::Parse(ReadJsonFile(file, Display("layers.json")), Display("layers.json"));
 }
 
 // ---------------------------------------------------------------- scenes
@@ -182,6 +231,7 @@ void DataLoader::CheckSceneFile(const std::string& relativePath, CheckReport& re
         };
         for (const ObjectCheck& check : checks_) check(*object, warn);
     }
+    RunSceneChecks(scratch.Get(), display, report);
 }
 
 void DataLoader::CheckTemplates(CheckReport& report) {

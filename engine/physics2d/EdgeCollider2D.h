@@ -56,6 +56,14 @@ private:
         [[nodiscard]] std::array<std::uint32_t, 4> Key() const;
         [[nodiscard]] bool HasShape() const { return front != nullptr; }
     };
+    // Neighbouring changed segments, whose bounds are woken together.
+    struct Run {
+        const b2Body& body;
+        Bounds2D bounds{};
+        bool empty = true;
+        void Add(const Segment& s);
+        void Flush(const EdgeCollider2D& edge);
+    };
     void BuildSegments(const ShapeFrame& frame, std::vector<Segment>& out) const;
     bool AddSegment(b2Body& body, Segment& s, const ShapeFrame& frame);
     // A kept segment whose neighbours changed: only the ghosts move, which

@@ -203,7 +203,7 @@ void SteadyScene::BuildEngine() {
     e.AddSubsystem<engine::Tweens>(e);
     e.AddSubsystem<engine::Renderer>();
     e.AddSubsystem<engine::Ui>(e);
-    e.AddSubsystem<engine::data::DataLoader>(e, config.assetsFolder);
+    engine::data::InstallLoaders(e, config.assetsFolder);  // the project's layers, as the program reads them
 }
 
 void SteadyScene::AddCamera() {

@@ -44,9 +44,9 @@ TEST(ProgramTest, HelpAndVersionExitWithZero) {
 
 std::string Assets(const char* fixture) { return "BRIMFUL_ASSETS='" + kFixtures + "/" + fixture + "'"; }
 
-std::string Summary(const std::string& scene, int frames) {
+std::string Summary(const std::string& scene, int frames, int total = 0) {
     return "{\"scene\":\"" + scene + "\",\"frames\":" + std::to_string(frames) +
-           ",\"collected\":0,\"total\":0,\"stars\":0,\"restartRolled\":false}\n";
+           ",\"collected\":0,\"total\":" + std::to_string(total) + ",\"stars\":0,\"restartRolled\":false}\n";
 }
 
 TEST(ProgramTest, HeadlessRunPrintsOneJsonLineAndStoresTheLevel) {
@@ -59,7 +59,7 @@ TEST(ProgramTest, HeadlessRunPrintsOneJsonLineAndStoresTheLevel) {
 
     const Result level = RunProgram(dir, "--headless --scene 2 --frames 1 " + dataDir, Assets("good"));
     EXPECT_EQ(level.status, 0) << level.err;
-    EXPECT_EQ(level.out, Summary("level_002", 1));
+    EXPECT_EQ(level.out, Summary("level_002", 1, 1));  // one water ball, not yet in its cup
     EXPECT_NE(ReadText(dir / "data" / "prefs.json").find("\"Scene\": 2"), std::string::npos);
 
     const Result demo = RunProgram(dir, "--headless --demo tiny --frames 2 " + dataDir, Assets("good"));
@@ -121,6 +121,20 @@ TEST(ProgramTest, SceneCheckReportsTheBrokenSceneByFile) {
     const Result broken = RunProgram(dir, "--check-scenes", Assets("broken"));
     EXPECT_EQ(broken.status, 1);
     EXPECT_NE(broken.err.find("scenes/broken.json: \"Cup\""), std::string::npos) << broken.err;
+}
+
+TEST(ProgramTest, ABadLayerFileIsTheSameOneLineForARunAndForTheCheck) {
+    TempFolder dir;
+    std::filesystem::copy(kFixtures + "/good", dir / "assets", std::filesystem::copy_options::recursive);
+    WriteText(dir / "assets" / "layers.json", R"({"layers": {"3": "A", "4": "A"}})");
+    const std::string env = "BRIMFUL_ASSETS='" + (dir / "assets").string() + "'";
+    const std::string line = "assets/layers.json: field \"layers.4\": the name \"A\" is used twice";
+    const Result run = RunProgram(dir, "--headless --frames 1", env);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "brimful: " + line + "\n");
+    const Result check = RunProgram(dir, "--check-scenes", env);
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.err, line + "\n");
 }
 
 TEST(ProgramTest, SceneCheckWarnsOfAnEdgeOnAQueryLayer) {

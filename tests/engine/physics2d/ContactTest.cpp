@@ -116,7 +116,7 @@ TEST_F(Contacts, DisabledCollidersAndInactiveObjectsRaiseNothing) {
 }
 
 TEST_F(Contacts, TheLayerMatrixDecidesAndALayerChangeRefilters) {
-    const Layers& layers = physics.GetLayers();
+    const LayerTable& layers = physics.GetLayers();
     Box("Ground", {0, -0.1f}, {10.0f, 0.2f});
     GameObject& surface = Box("Surface", {8, -0.1f}, {2.0f, 0.2f});
     surface.SetLayer(layers.NameToLayer("Draw Layer"));

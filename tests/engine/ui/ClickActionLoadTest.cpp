@@ -64,7 +64,7 @@ TEST_F(ClickActions, AnActionTheTargetDeclaresLoadsAndRunsOnClick) {
     EXPECT_EQ(LoadError(ButtonScene("Door", "Open")), "");
     ASSERT_TRUE(engine.LoadSceneNow(loader->SceneFile("scenes/buttons.json")));
     engine::Button* button = engine.Find("Panel/Knob")->GetComponent<engine::Button>();
-    button->onClick.Invoke(engine);
+    button->onClick.Invoke(*button, "onClick");
     EXPECT_EQ(engine.Find("Door")->GetComponent<Door>()->opened, 1);
 }
 

@@ -1,5 +1,6 @@
 // The built program itself: exit statuses and what reaches stdout and stderr.
 
+#include "ProgramRun.h"
 #include "TempFolder.h"
 #include "app/Version.h"
 #include "engine/input/TouchTimeline.h"
@@ -15,31 +16,12 @@
 namespace {
 
 using apptest::ReadText;
+using apptest::Result;
+using apptest::RunProgram;
 using apptest::TempFolder;
 using apptest::WriteText;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 const std::string kFixtures = BRIMFUL_TEST_DATA_DIR "/app/fixture";
-
-// Runs brimful with `args` (already shell-quoted where needed) and `env` before it.
-// Its default data folder is inside `dir`, so no run touches the real one.
-Result RunProgram(const TempFolder& dir, const std::string& args, const std::string& env = "") {
-    const auto out = dir / "stdout.txt";
-    const auto err = dir / "stderr.txt";
-    const std::string command = "XDG_DATA_HOME='" + (dir / "xdg").string() + "' " + env + " '" BRIMFUL_BINARY "' " +
-                                args + " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
-    const int raw = std::system(command.c_str());
-    Result r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = ReadText(out);
-    r.err = ReadText(err);
-    return r;
-}
 
 TEST(ProgramTest, BadCommandLinesExitWithTwoAndOneLine) {
     TempFolder dir;

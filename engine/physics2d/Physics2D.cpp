@@ -86,6 +86,7 @@ Physics2D::Physics2D(Engine& engine, Layers layers)
       defaultMask_(layers_.DefaultRaycastMask()),
       filter_(layers_, epoch_),
       contacts_(epoch_),
+      guard_(filter_),
       world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       time_(engine.GetTime()) {
     world_->SetContactFilter(&filter_);
@@ -104,7 +105,10 @@ void Physics2D::OnFixedStep(Engine&) { Step(); }
 void Physics2D::Step() {
     contacts_.BeginStep();
     StartMoves();
+    // Box2D's continuous collision only for bullets; the guard keeps the rest from passing through.
+    world_->SetContinuousPhysics(guard_.Before(*world_));
     world_->Step(kStep, kVelocityIterations, kPositionIterations);
+    guard_.After(*world_);
     EndMoves();
     contacts_.Gather(*world_);
     WriteBack();

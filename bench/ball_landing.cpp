@@ -26,10 +26,10 @@ namespace {
 using engine::Vec2;
 
 constexpr int kColumns = 25;
-constexpr int kSteps = 250;
+constexpr int kSteps = 300;  // six seconds: the fall, the landing, the heap settling
 constexpr float kRadius = 0.2f;
 
-Vec2 BallAt(int i) { return {-5.0f + 0.42f * static_cast<float>(i % kColumns), 4.0f + 0.42f * static_cast<float>(i / kColumns)}; }
+Vec2 BallAt(int i) { return {-5.0f + 0.42f * static_cast<float>(i % kColumns), 12.0f + 0.42f * static_cast<float>(i / kColumns)}; }
 
 // The funnel's two sides and the cup under it, as drawn lines of 0.15-unit points.
 std::vector<std::vector<Vec2>> Lines() {
@@ -115,6 +115,11 @@ struct BareWorld {
             fd.density = 1.0f;
             fd.friction = 0.4f;
             body->CreateFixture(&fd);
+            b2MassData md;
+            body->GetMassData(&md);
+            md.I *= 1.0f / md.mass;  // the same unit mass the engine gives its balls
+            md.mass = 1.0f;
+            body->SetMassData(&md);
         }
     }
 };
@@ -123,7 +128,12 @@ void BM_ThousandBallsLanding(benchmark::State& state) {
     const int balls = static_cast<int>(state.range(0));
     for (auto _ : state) {
         auto ours = std::make_unique<EngineWorld>(balls);
-        Times engineTimes = TimeSteps([&] { ours->physics.Step(); });
+        long caught = 0;  // balls the guard put back
+        Times engineTimes = TimeSteps([&] {
+            ours->physics.Step();
+            caught += ours->physics.Guard().CaughtInLastStep();
+        });
+        state.counters["guard_caught"] = static_cast<double>(caught);
         auto withToi = std::make_unique<BareWorld>(balls, true);
         Times toiTimes = TimeSteps([&] { withToi->world.Step(0.02f, 8, 3); });
         auto without = std::make_unique<BareWorld>(balls, false);

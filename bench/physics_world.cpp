@@ -1,7 +1,8 @@
-// One heavy world, 300 balls raining onto 50 zig-zag edges, stepped through
-// the engine's physics (step, write-back to transforms, per-pair contacts with
-// stay, hook dispatch) against the same world stepped by bare Box2D calls.
-// Reported as engine / Box2D (target: < 1.25).
+// A heavy world, 60 to 2000 balls raining onto 50 zig-zag edges, stepped
+// through the engine's physics (step, write-back to transforms, per-pair
+// contacts with stay, hook dispatch, the sweep guard) against the same world
+// stepped by bare Box2D calls with its own continuous collision. Reported as
+// engine / Box2D (target: < 1.25 at every size).
 
 #include "engine/core/Engine.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -20,7 +21,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int kBalls = 300;
 constexpr int kEdges = 50;
 constexpr int kSteps = 250;  // five seconds of play
 constexpr float kRadius = 0.2f;
@@ -44,9 +44,9 @@ struct EngineWorld {
     engine::Engine e;
     engine::Physics2D& physics = e.AddSubsystem<engine::Physics2D>(e);
 
-    EngineWorld() {
+    explicit EngineWorld(int balls) {
         for (int k = 0; k < kEdges; ++k) e.CreateObject("Edge").AddComponent<engine::EdgeCollider2D>().SetPoints(EdgePoints(k));
-        for (int i = 0; i < kBalls; ++i) {
+        for (int i = 0; i < balls; ++i) {
             engine::GameObject& ball = e.CreateObject("Ball");
             ball.GetTransform().SetPosition(BallAt(i));
             ball.AddComponent<engine::Rigidbody2D>();
@@ -59,7 +59,7 @@ struct EngineWorld {
 struct BareWorld {
     b2World world{b2Vec2(0.0f, -9.81f)};
 
-    BareWorld() {
+    explicit BareWorld(int balls) {
         for (int k = 0; k < kEdges; ++k) {
             b2BodyDef def;
             b2Body* body = world.CreateBody(&def);
@@ -81,7 +81,7 @@ struct BareWorld {
                 body->CreateFixture(&fd);
             }
         }
-        for (int i = 0; i < kBalls; ++i) {
+        for (int i = 0; i < balls; ++i) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
             def.position.Set(BallAt(i).x, BallAt(i).y);
@@ -112,12 +112,13 @@ double TimeSteps(World& world) {
 }
 
 void BM_EngineVsBareBox2D(benchmark::State& state) {
+    const int balls = static_cast<int>(state.range(0));
     double ours = 0.0;
     double bare = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto engineWorld = std::make_unique<EngineWorld>();
-        auto bareWorld = std::make_unique<BareWorld>();
+        auto engineWorld = std::make_unique<EngineWorld>(balls);
+        auto bareWorld = std::make_unique<BareWorld>(balls);
         state.ResumeTiming();
         const double o = TimeSteps(*engineWorld);
         const double b = TimeSteps(*bareWorld);
@@ -134,13 +135,13 @@ void BM_EngineVsBareBox2D(benchmark::State& state) {
     state.counters["box2d_ms_per_step"] = 1000.0 * bare / n / kSteps;
     state.counters["ratio"] = ours / bare;
 }
-BENCHMARK(BM_EngineVsBareBox2D)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_EngineVsBareBox2D)->Arg(60)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 // The same world run as the game runs it: whole headless frames.
 void BM_EngineFrames(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = std::make_unique<EngineWorld>();
+        auto world = std::make_unique<EngineWorld>(300);
         state.ResumeTiming();
         world->e.RunFrames(kSteps * 6 / 5);
         state.PauseTiming();

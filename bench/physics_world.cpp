@@ -10,6 +10,8 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
+#include "BareBox2D.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -61,45 +63,10 @@ struct BareWorld {
 
     explicit BareWorld(int balls) {
         for (int k = 0; k < kEdges; ++k) {
-            b2BodyDef def;
-            b2Body* body = world.CreateBody(&def);
             const std::vector<Vec2> points = EdgePoints(k);
-            auto at = [&](std::size_t i) { return b2Vec2(points[i].x, points[i].y); };
-            for (std::size_t p = 1; p < points.size(); ++p) {
-                // The shapes the engine makes: one one-sided edge per winding, the
-                // neighbouring points as ghosts, folded back at the free ends.
-                const b2Vec2 a = at(p - 1), b = at(p);
-                const b2Vec2 before = p >= 2 ? at(p - 2) : b;
-                const b2Vec2 after = p + 1 < points.size() ? at(p + 1) : a;
-                b2EdgeShape edge;
-                b2FixtureDef fd;
-                fd.shape = &edge;
-                fd.friction = 0.4f;
-                edge.SetOneSided(before, a, b, after);
-                body->CreateFixture(&fd);
-                edge.SetOneSided(after, b, a, before);
-                body->CreateFixture(&fd);
-            }
+            benchbox2d::AddLine(world, std::span<const Vec2>(points));
         }
-        for (int i = 0; i < balls; ++i) {
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            def.position.Set(BallAt(i).x, BallAt(i).y);
-            def.angularDamping = 0.05f;
-            b2Body* body = world.CreateBody(&def);
-            b2CircleShape circle;
-            circle.m_radius = kRadius;
-            b2FixtureDef fd;
-            fd.shape = &circle;
-            fd.density = 1.0f;
-            fd.friction = 0.4f;
-            body->CreateFixture(&fd);
-            b2MassData md;
-            body->GetMassData(&md);
-            md.I *= 1.0f / md.mass;  // the same unit mass the engine gives its balls
-            md.mass = 1.0f;
-            body->SetMassData(&md);
-        }
+        for (int i = 0; i < balls; ++i) benchbox2d::AddBall(world, BallAt(i).x, BallAt(i).y, kRadius);
     }
     void Step() { world.Step(0.02f, 8, 3); }
 };

@@ -4,6 +4,7 @@
 #include "engine/core/FieldError.h"
 #include "engine/core/Log.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/FixtureCollector.h"
 #include "engine/physics2d/PhysicsId.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
@@ -28,19 +29,6 @@ Layers LayersOf(const Engine& engine) {
         return {};
     }
 }
-
-// Collects every fixture whose (padded) box overlaps the query box.
-class FixtureCollector : public b2QueryCallback {
-public:
-    explicit FixtureCollector(std::vector<b2Fixture*>& out) : out_(out) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        out_.push_back(fixture);
-        return true;
-    }
-
-private:
-    std::vector<b2Fixture*>& out_;
-};
 
 // A collider that queries may report: in the world and on a selected layer.
 Collider2D* QueryableCollider(b2Fixture& fixture, std::uint32_t epoch, LayerMask mask) {
@@ -265,7 +253,7 @@ void Physics2D::DestroyBody(b2Body* body) {
 
 void Physics2D::WakeBodiesIn(const Bounds2D& bounds) {
     found_.clear();
-    FixtureCollector collect(found_);
+    physics2d::FixtureCollector collect(found_);
     b2AABB box;
     box.lowerBound.Set(bounds.min.x, bounds.min.y);
     box.upperBound.Set(bounds.max.x, bounds.max.y);
@@ -281,7 +269,7 @@ void Physics2D::WakeBodiesIn(const Bounds2D& bounds) {
 void Physics2D::CollectPointHits(Vec2 point, LayerMask mask, std::vector<RaycastHit2D>& hits) {
     hits.clear();
     found_.clear();
-    FixtureCollector collect(found_);
+    physics2d::FixtureCollector collect(found_);
     b2AABB box;
     box.lowerBound.Set(point.x, point.y);
     box.upperBound.Set(point.x, point.y);

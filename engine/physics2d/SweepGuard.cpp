@@ -1,5 +1,7 @@
 #include "engine/physics2d/SweepGuard.h"
 
+#include "engine/physics2d/FixtureCollector.h"
+
 #include <box2d/b2_time_of_impact.h>
 
 #include <algorithm>
@@ -34,18 +36,6 @@ b2AABB SweptBox(const b2Body& body, const b2Sweep& sweep) {
     if (first) box.lowerBound = box.upperBound = sweep.c;
     return box;
 }
-
-class Collect : public b2QueryCallback {
-public:
-    explicit Collect(std::vector<b2Fixture*>& out) : out_(out) {}
-    bool ReportFixture(b2Fixture* f) override {
-        out_.push_back(f);
-        return true;
-    }
-
-private:
-    std::vector<b2Fixture*>& out_;
-};
 
 // A drawn segment is two one-sided edges back to back, the same to a sweep:
 // only the one whose first point comes first is swept against.
@@ -137,7 +127,7 @@ void SweepGuard::Guard(b2World& world, const Start& s) {
     b2Body& body = *s.body;
     const b2Sweep sweep = SweepOf(s);
     found_.clear();
-    Collect collect(found_);
+    physics2d::FixtureCollector collect(found_);
     world.QueryAABB(&collect, SweptBox(body, sweep));
 
     float first = 1.0f;

@@ -4,6 +4,8 @@
 // one-sided edges with ghost vertices the engine makes. The cost of a point is
 // reported for each quarter of the stroke, to show how it grows with the line.
 
+#include "BareEdges.h"
+
 #include "engine/core/Engine.h"
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -59,29 +61,16 @@ struct EngineStroke {
 struct BareStroke {
     b2World world{b2Vec2(0.0f, -9.81f)};
     b2Body* body = nullptr;
-    std::vector<b2Vec2> points;
+    std::vector<Vec2> points;
 
     BareStroke() {
         b2BodyDef def;
         body = world.CreateBody(&def);
     }
     void Add(int i) {
-        const Vec2 p = StrokePoint(i);
-        points.emplace_back(p.x, p.y);
+        points.push_back(StrokePoint(i));
         while (b2Fixture* f = body->GetFixtureList()) body->DestroyFixture(f);
-        for (std::size_t k = 1; k < points.size(); ++k) {
-            const b2Vec2 a = points[k - 1], b = points[k];
-            const b2Vec2 before = k >= 2 ? points[k - 2] : b;
-            const b2Vec2 after = k + 1 < points.size() ? points[k + 1] : a;
-            b2EdgeShape edge;
-            b2FixtureDef fd;
-            fd.shape = &edge;
-            fd.friction = 0.3f;
-            edge.SetOneSided(before, a, b, after);
-            body->CreateFixture(&fd);
-            edge.SetOneSided(after, b, a, before);
-            body->CreateFixture(&fd);
-        }
+        bench::AddBareEdgePairs(*body, points, 0.3f);
         world.Step(kStep, 8, 3);
     }
 };

@@ -3,6 +3,8 @@
 // stay, hook dispatch) against the same world stepped by bare Box2D calls.
 // Reported as engine / Box2D (target: < 1.25).
 
+#include "BareEdges.h"
+
 #include "engine/core/Engine.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/EdgeCollider2D.h"
@@ -64,22 +66,7 @@ struct BareWorld {
             b2BodyDef def;
             b2Body* body = world.CreateBody(&def);
             const std::vector<Vec2> points = EdgePoints(k);
-            auto at = [&](std::size_t i) { return b2Vec2(points[i].x, points[i].y); };
-            for (std::size_t p = 1; p < points.size(); ++p) {
-                // The shapes the engine makes: one one-sided edge per winding, the
-                // neighbouring points as ghosts, folded back at the free ends.
-                const b2Vec2 a = at(p - 1), b = at(p);
-                const b2Vec2 before = p >= 2 ? at(p - 2) : b;
-                const b2Vec2 after = p + 1 < points.size() ? at(p + 1) : a;
-                b2EdgeShape edge;
-                b2FixtureDef fd;
-                fd.shape = &edge;
-                fd.friction = 0.4f;
-                edge.SetOneSided(before, a, b, after);
-                body->CreateFixture(&fd);
-                edge.SetOneSided(after, b, a, before);
-                body->CreateFixture(&fd);
-            }
+            bench::AddBareEdgePairs(*body, points, 0.4f);
         }
         for (int i = 0; i < kBalls; ++i) {
             b2BodyDef def;

@@ -5,7 +5,9 @@
 // may build a second engine in the same process.
 
 #include "engine/core/DataAsset.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerTable.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Random.h"
@@ -24,6 +26,12 @@
 #include <vector>
 
 namespace engine {
+
+// Which components of an object a delivered hook reaches (Engine::DeliverHook).
+enum class HookReceivers : std::uint8_t {
+    Live,     // all not waiting for destruction, disabled ones too (contacts, presses)
+    Enabled,  // only enabled ones (UI pointer events)
+};
 
 struct EngineConfig {
     std::filesystem::path dataFolder;    // preferences and saves; empty keeps them in memory
@@ -49,6 +57,11 @@ public:
     [[nodiscard]] TypeRegistry& GetTypes() { return types_; }
     [[nodiscard]] const TypeRegistry& GetTypes() const { return types_; }
     [[nodiscard]] ObjectRegistry& GetRegistry() { return registry_; }
+    // The project's layers: the built-in ones until the data loader reads
+    // assets/layers.json. Set it before colliders exist (the physics filters
+    // contacts through it but does not refilter existing ones).
+    [[nodiscard]] const LayerTable& GetLayers() const { return layers_; }
+    void SetLayers(LayerTable layers) { layers_ = std::move(layers); }
 
     // ---- subsystems ----
     template <class S, class... A>
@@ -174,6 +187,42 @@ public:
         }
     }
 
+    // Calls `call(T&)` on each component of `object` that is a T, in component order,
+    // each through GuardHook: contacts, presses, UI pointer events. Components a handler
+    // adds wait for the next delivery. Each receiver is checked again just before its
+    // call, since an earlier handler may destroy, disable or deactivate anything: the
+    // object must still be active, the component not waiting for destruction (and
+    // enabled, when asked), and `proceed()` true. False when the object or `proceed`
+    // ended the delivery.
+    template <class T = Component, class F, class P>
+    bool DeliverHook(GameObject& object, const char* hook, HookReceivers receivers, F&& call, P&& proceed) {
+        const auto stillOn = [&] { return proceed() && object.IsActiveInHierarchy() && !object.IsDestroyPending(); };
+        const std::size_t count = object.Components().size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!stillOn()) return false;
+            Component& c = *object.Components()[i];  // by index: a handler may add components
+            if (c.IsDestroyPending() || (receivers == HookReceivers::Enabled && !c.IsEnabled())) continue;
+            if constexpr (std::is_same_v<T, Component>) {
+                GuardHook(c, hook, [&] { call(c); });
+            } else if (auto* t = dynamic_cast<T*>(&c)) {
+                GuardHook(c, hook, [&] { call(*t); });
+            }
+        }
+        return stillOn();
+    }
+    template <class T = Component, class F>
+    bool DeliverHook(GameObject& object, const char* hook, HookReceivers receivers, F&& call) {
+        return DeliverHook<T>(object, hook, receivers, std::forward<F>(call), [] { return true; });
+    }
+
+    // Raises `event`, which `owner` owns, each handler through GuardHook: one that
+    // throws is logged under the owner ("onValueChanged of ScrollRect on Canvas/List: ...")
+    // and the others still run.
+    template <class... Args, class... V>
+    void RaiseGuarded(Component& owner, const char* hook, const Event<Args...>& event, V&&... args) {
+        event.RaiseEach([&](const auto& handler) { GuardHook(owner, hook, handler); }, std::forward<V>(args)...);
+    }
+
     // ---- for the loaders and the hierarchy code ----
     // Copies `original` with its subtree into `scene` (references remapped) and
     // runs no hooks, OnFieldsLoaded included: a loader tells the whole scene or
@@ -207,6 +256,7 @@ private:
         return c.started_ & c.enabled_ & !c.destroyPending_ & o.activeInHierarchy_ & !o.destroyPending_;
     }
     GameObject& NewObject(Scene& scene, std::string name, std::unique_ptr<Transform> transform);
+    static void CollectSubtree(const GameObject& root, std::vector<const GameObject*>& out);
     GameObject& CopySubtree(const GameObject& original, Scene& scene);
     void Enable(Component& c);
     void Disable(Component& c);
@@ -233,6 +283,7 @@ private:
     Random random_;
     PreferenceStore prefs_;
     TypeRegistry types_;
+    LayerTable layers_;  // before the subsystems, which read it while they are destroyed
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
 
@@ -258,6 +309,10 @@ private:
     bool inFrame_ = false;                    // a frame (or the teardown) is walking the objects
     std::shared_ptr<AsyncSceneLoad> pendingAsync_;
     double accumulatorTicks_ = 0.0;
+    double elapsedTicks_ = 0.0;           // headless: scaled ticks of the frames before this one
+    double elapsedUnscaledTicks_ = 0.0;
+    double lastFrameTicks_ = 0.0;         // the frame before this one, and its time scale
+    double lastTimeScale_ = 1.0;
     int stepsInLastFrame_ = 0;
     bool lastFramePresented_ = true;
     bool quitRequested_ = false;

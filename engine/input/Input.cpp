@@ -48,28 +48,19 @@ void Input::OnInput(Engine&) {
 
 void Input::NotifyPress() {
     if (!pointer_.Down(0) || !pressQuery_) return;
+    std::vector<Handle<GameObject>> objects;
     try {
-        CollectPressTargets(pressQuery_(pointer_.Position()));
+        objects = pressQuery_(pointer_.Position());
     } catch (const std::exception& e) {
         log::Errorf("press query: {}", e.what());
         return;
     }
-    // Handles, re-checked before each call: an earlier OnMouseDown may
-    // destroy or deactivate the next receiver.
-    for (const Handle<Component>& target : pressTargets_) {
-        Component* c = target.Get();
-        if (!c || c->IsDestroyPending() || !c->GetGameObject().IsActiveInHierarchy()) continue;
-        c->GetEngine().GuardHook(*c, "OnMouseDown", [c] { c->OnMouseDown(); });
-    }
-}
-
-void Input::CollectPressTargets(const std::vector<Handle<GameObject>>& objects) {
-    pressTargets_.clear();
+    // Handles, re-checked before each object: an earlier OnMouseDown may
+    // destroy or deactivate the next one.
     for (const Handle<GameObject>& handle : objects) {
         GameObject* o = handle.Get();
-        if (!o || o->IsDestroyPending() || !o->IsActiveInHierarchy()) continue;
-        for (const auto& c : o->Components())
-            if (!c->IsDestroyPending()) pressTargets_.emplace_back(c.get());
+        if (!o) continue;
+        o->GetEngine().DeliverHook(*o, "OnMouseDown", HookReceivers::Live, [](Component& c) { c.OnMouseDown(); });
     }
 }
 

@@ -86,14 +86,12 @@ public:
 
 private:
     void NotifyPress();
-    void CollectPressTargets(const std::vector<Handle<GameObject>>& objects);
 
     TouchTracker touches_;
     PointerTracker pointer_;
     std::unique_ptr<TouchSource> source_;
     PressQuery pressQuery_;
     std::optional<TouchRecorder> recorder_;
-    std::vector<Handle<Component>> pressTargets_;   // reused: the press is rare, but no need to allocate
     mutable std::vector<std::string> unknownAxes_;  // reported once each
 };
 

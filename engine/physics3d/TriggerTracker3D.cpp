@@ -75,16 +75,9 @@ void TriggerTracker3D::Dispatch() {
 }
 
 bool TriggerTracker3D::Deliver(Collider3D& self, Collider3D& other) const {
-    const GameObject& object = self.GetGameObject();
-    Engine& engine = self.GetEngine();
-    for (std::size_t i = 0;; ++i) {
-        if (!Alive(self) || !Alive(other)) return false;
-        const auto& components = object.Components();  // handlers may add components
-        if (i >= components.size()) return true;
-        Component& c = *components[i];
-        if (c.IsDestroyPending()) continue;
-        engine.GuardHook(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
-    }
+    return self.GetEngine().DeliverHook(
+        self.GetGameObject(), "OnTriggerEnter", HookReceivers::Live,
+        [&](Component& c) { c.OnTriggerEnter(other); }, [&] { return Alive(self) && Alive(other); });
 }
 
 }  // namespace engine

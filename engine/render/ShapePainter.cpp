@@ -232,6 +232,18 @@ void PaintHand(Painter& p, Vec2 h, Color c) {
     p.Polygon({{X(0.12f), Y(-0.34f)}, {X(0.42f), Y(-0.12f)}, {X(0.36f), Y(-0.02f)}, {X(0.1f), Y(-0.16f)}}, c);  // thumb
 }
 
+// A ball above an arrow that points the way the balls fall; `down` false turns it over.
+void PaintGravity(Painter& p, Vec2 h, Color c, bool down) {
+    const float s = down ? 1.0f : -1.0f;
+    const float r = std::min(h.x, h.y) * 0.3f;
+    p.Ellipse({0.0f, s * (h.y - r)}, r, r, c);
+    const float shaft = h.x * 0.14f;
+    const float neck = s * (h.y - 2.0f * r - h.y * 0.08f);
+    const float headBase = -s * h.y * 0.25f;
+    p.Polygon({{-shaft, neck}, {shaft, neck}, {shaft, headBase}, {-shaft, headBase}}, c);
+    p.Polygon({{-h.x * 0.55f, headBase}, {h.x * 0.55f, headBase}, {0.0f, -s * h.y}}, c);
+}
+
 }  // namespace
 
 bool IsKnownFlag(std::string_view code) {
@@ -252,6 +264,8 @@ void PaintShape(DrawList& list, const ShapeStyle& style, const Affine2& localToS
     case SpriteShape::Star: p.Star(h, c); break;
     case SpriteShape::Flag: PaintFlag(p, h, style.flag, c); break;
     case SpriteShape::Hand: PaintHand(p, h, c); break;
+    case SpriteShape::GravityDown: PaintGravity(p, h, c, true); break;
+    case SpriteShape::GravityUp: PaintGravity(p, h, c, false); break;
     }
 }
 

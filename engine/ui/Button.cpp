@@ -52,7 +52,7 @@ void Button::OnPointerUp(PointerEventData& data) {
 
 void Button::OnPointerClick(PointerEventData&) {
     if (!interactable || !IsActiveAndEnabled()) return;
-    onClick.Invoke(GetEngine());
+    onClick.Invoke(*this, "onClick");
 }
 
 }  // namespace engine

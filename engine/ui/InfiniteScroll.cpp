@@ -1,5 +1,6 @@
 #include "engine/ui/InfiniteScroll.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -78,7 +79,7 @@ void InfiniteScroll::OnScroll(Vec2) {
     float y = 0.0f;
     while (RectTransform* lowest = LowestItem(*view, y)) {
         if (y >= -margin_) break;
-        OnSlotShifted.Raise();
+        GetEngine().RaiseGuarded(*this, "OnSlotShifted", OnSlotShifted);
         Vec2 p = lowest->GetAnchoredPosition();
         p.y += lift;
         lowest->SetAnchoredPosition(p);

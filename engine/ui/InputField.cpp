@@ -34,7 +34,7 @@ void InputField::SetText(std::string_view value) {
     if (next == text) return;
     text = std::move(next);
     UpdateLabel();
-    onValueChanged.Raise(text);
+    GetEngine().RaiseGuarded(*this, "onValueChanged", onValueChanged, text);
 }
 
 int InputField::GetTextLength() const { return utf::Utf16Length(text); }
@@ -43,14 +43,14 @@ void InputField::AppendText(std::string_view utf8) {
     if (!focused_) return;
     if (!Insert(text, utf8)) return;
     UpdateLabel();
-    onValueChanged.Raise(text);
+    GetEngine().RaiseGuarded(*this, "onValueChanged", onValueChanged, text);
 }
 
 void InputField::Backspace() {
     if (!focused_ || text.empty()) return;
     text.resize(text.size() - utf::LastCharacterBytes(text));
     UpdateLabel();
-    onValueChanged.Raise(text);
+    GetEngine().RaiseGuarded(*this, "onValueChanged", onValueChanged, text);
 }
 
 void InputField::UpdateLabel() {
@@ -81,7 +81,7 @@ void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
     if (Ui* ui = Ui::Find(GetEngine())) ui->ReleaseFocus(*this);
-    onEndEdit.Raise(text);
+    GetEngine().RaiseGuarded(*this, "onEndEdit", onEndEdit, text);
 }
 
 void InputField::OnDisable() { DeactivateInputField(); }

@@ -1,5 +1,6 @@
 #include "engine/ui/PointerDispatcher.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -27,19 +28,12 @@ GameObject* HandlerAbove(GameObject* start) {
     return nullptr;
 }
 
-// Calls `fn` on every live handler of I on `object`; false when there was none.
-// They are gathered first, since a handler may add or remove components, into
-// the dispatcher's list `found`: kept between events, so a drag allocates nothing.
+// Sends one pointer event to every live, enabled handler of I on `object`, through
+// the engine's guarded delivery, so a handler that throws is logged and the frame goes on.
 template <class I, class F>
-bool Execute(std::vector<Component*>& found, GameObject* object, F&& fn) {
-    found.clear();
-    if (!object || !object->IsActiveInHierarchy()) return false;
-    for (const auto& c : object->Components())
-        if (dynamic_cast<I*>(c.get()) && c->IsActiveAndEnabled() && !c->IsDestroyPending()) found.push_back(c.get());
-    const std::size_t count = found.size();
-    for (std::size_t i = 0; i < count && i < found.size(); ++i)
-        if (auto* h = dynamic_cast<I*>(found[i])) fn(*h);
-    return count > 0;
+void Execute(GameObject* object, const char* hook, F&& fn) {
+    if (!object) return;
+    object->GetEngine().DeliverHook<I>(*object, hook, HookReceivers::Enabled, std::forward<F>(fn));
 }
 
 GameObject* ObjectOf(Graphic* g) { return g ? &g->GetGameObject() : nullptr; }
@@ -86,7 +80,7 @@ void PointerDispatcher::Press(Ui& ui, Pointer& p, const Touch& touch) {
 
     GameObject* down = HandlerAbove<IPointerDownHandler>(hit);
     GameObject* click = HandlerAbove<IPointerClickHandler>(hit);
-    if (down) Execute<IPointerDownHandler>(handlers_, down, [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
+    if (down) Execute<IPointerDownHandler>(down, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
     p.data.pointerPress = down ? down : click;
     p.click = click;
     p.eligibleForClick = true;
@@ -101,31 +95,31 @@ void PointerDispatcher::Move(Pointer& p, const Touch& touch) {
     if (!p.data.dragging) {
         if (Vec2::Distance(p.data.position, p.data.pressPosition) < kDragThreshold) return;
         p.data.dragging = true;
-        Execute<IBeginDragHandler>(handlers_, drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(p.data); });
+        Execute<IBeginDragHandler>(drag, "OnBeginDrag", [&](IBeginDragHandler& h) { h.OnBeginDrag(p.data); });
         // A drag taken by another object (a list under a button) cancels the press.
         if (GameObject* press = p.data.pointerPress.Get(); press && press != drag) {
-            Execute<IPointerUpHandler>(handlers_, press, [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
+            Execute<IPointerUpHandler>(press, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
             p.eligibleForClick = false;
             p.data.pointerPress.Reset();
         }
     }
-    if (p.data.delta != Vec2{}) Execute<IDragHandler>(handlers_, drag, [&](IDragHandler& h) { h.OnDrag(p.data); });
+    if (p.data.delta != Vec2{}) Execute<IDragHandler>(drag, "OnDrag", [&](IDragHandler& h) { h.OnDrag(p.data); });
 }
 
 void PointerDispatcher::Release(Ui& ui, Pointer& p, const Touch& touch, bool canceled) {
     p.data.delta = touch.position - p.data.position;
     p.data.position = touch.position;
     GameObject* press = p.data.pointerPress.Get();
-    if (press) Execute<IPointerUpHandler>(handlers_, press, [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
+    if (press) Execute<IPointerUpHandler>(press, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
     if (!canceled && p.eligibleForClick) {
         GameObject* over = HandlerAbove<IPointerClickHandler>(ObjectOf(ui.Raycast(touch.position)));
         GameObject* click = p.click.Get();
         if (over && over == click)
-            Execute<IPointerClickHandler>(handlers_, click, [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
+            Execute<IPointerClickHandler>(click, "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
     }
     if (p.data.dragging) {
         if (GameObject* drag = p.data.pointerDrag.Get())
-            Execute<IEndDragHandler>(handlers_, drag, [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
+            Execute<IEndDragHandler>(drag, "OnEndDrag", [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
     }
     std::erase_if(pointers_, [&](const Pointer& q) { return &q == &p; });
 }

@@ -38,7 +38,6 @@ private:
     void Release(Ui& ui, Pointer& p, const Touch& touch, bool canceled);
 
     std::vector<Pointer> pointers_;  // fingers that went down over the UI or elsewhere
-    std::vector<Component*> handlers_;  // scratch: the handlers of one event, valid while it is sent
 };
 
 }  // namespace engine

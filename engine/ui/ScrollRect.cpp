@@ -167,7 +167,7 @@ void ScrollRect::ReportMove(const RectTransform& c) {
     }
     if (position == reportedPosition_) return;
     reportedPosition_ = position;
-    onValueChanged.Raise(GetNormalizedPosition());
+    GetEngine().RaiseGuarded(*this, "onValueChanged", onValueChanged, GetNormalizedPosition());
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {

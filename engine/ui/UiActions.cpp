@@ -1,5 +1,6 @@
 #include "engine/ui/UiActions.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 #include <typeindex>
@@ -23,7 +24,7 @@ bool UiActions::Invoke(GameObject& object, std::string_view name) const {
     Component* owner = nullptr;
     const ActionInfo* action = Find(object, name, &owner);
     if (!action) return false;
-    action->call(*owner);
+    owner->GetEngine().GuardHook(*owner, action->name.c_str(), [&] { action->call(*owner); });
     return true;
 }
 

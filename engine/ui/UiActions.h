@@ -22,7 +22,8 @@ public:
 
     // The action `name` of the first component of `object` that has it, or null.
     [[nodiscard]] const ActionInfo* Find(const GameObject& object, std::string_view name, Component** owner) const;
-    // Runs `name` on the first component of `object` that has it; false when none has.
+    // Runs `name` on the first component of `object` that has it, through the hook guard
+    // (one that throws is logged: "Restart of Restarter on Canvas/Retry: ..."); false when none has.
     bool Invoke(GameObject& object, std::string_view name) const;
 
 private:

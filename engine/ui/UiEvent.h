@@ -16,7 +16,7 @@
 
 namespace engine {
 
-class Engine;
+class Component;
 
 class UiEvent {
 public:
@@ -28,21 +28,25 @@ public:
     }
 
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    // A member of a scene component: skipped once the receiver is destroyed.
-    template <class R>
-        requires std::is_base_of_v<Object, R>
-    void AddListener(R* receiver, void (R::*method)()) {
+    // A member of a scene component (or of a base class of it): skipped once the
+    // receiver is destroyed.
+    template <class R, class C>
+        requires(std::is_base_of_v<Object, R> && std::is_base_of_v<C, R>)
+    void AddListener(R* receiver, void (C::*method)()) {
         Handle<R> h(receiver);
         listeners_.push_back([h, method] {
-            if (R* r = h.Get()) (r->*method)();
+            if (R* r = h.Get()) (static_cast<C*>(r)->*method)();
         });
     }
     // Removes the listeners added at run time; the scene's actions stay.
     void RemoveAllListeners() { listeners_.clear(); }
     [[nodiscard]] int GetListenerCount() const { return static_cast<int>(listeners_.size()); }
 
-    // The scene actions (through the engine's UI actions), then the listeners as they stood.
-    void Invoke(Engine& engine) const;
+    // The scene actions (through the engine's UI actions), then the listeners as they
+    // stood, each guarded: one that throws is logged under the action's component, or
+    // for a listener under `owner` and `hook` ("onClick of Button on Canvas/Play: ..."),
+    // and the rest still run.
+    void Invoke(Component& owner, const char* hook) const;
 
     std::vector<PersistentCall> persistentCalls;  // editor data
 

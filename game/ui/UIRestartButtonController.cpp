@@ -3,10 +3,14 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/framework/LevelManager.h"
+#include "game/gameplay/LevelCompletionSuccessManager.h"
+#include "game/gameplay/LevelCompletionSuccessManager.h"
 
 namespace VornGames {
 
-void UIRestartButtonController::Awake() {}
+void UIRestartButtonController::Awake() {
+    levelCompletionSuccessManager = GetEngine().FindObjectOfType<LevelCompletionSuccessManager>();
+}
 
 void UIRestartButtonController::Start() { SetButtonOnClickEvent(); }
 
@@ -17,7 +21,10 @@ void UIRestartButtonController::SetButtonOnClickEvent() {
     });
 }
 
-bool UIRestartButtonController::ThirdStarEarned() const { return false; }
+bool UIRestartButtonController::ThirdStarEarned() const {
+    const auto* judge = levelCompletionSuccessManager.Get();
+    return judge && judge->isThirdStarEarned;
+}
 
 void UIRestartButtonController::Roll() {
     if (isRolling || ThirdStarEarned()) return;

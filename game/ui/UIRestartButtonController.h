@@ -11,6 +11,8 @@
 
 namespace VornGames {
 
+class LevelCompletionSuccessManager;
+
 class UIRestartButtonController : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<UIRestartButtonController>& t) {
@@ -41,6 +43,7 @@ private:
 
     engine::Handle<engine::Button> button;
     engine::Handle<engine::RectTransform> rt;    // rotated, scaled, finally hidden
+    engine::Handle<LevelCompletionSuccessManager> levelCompletionSuccessManager;  // found on creation
     bool isRolling = false;
     float oneLoopDurationInSecs = 0.0f;  // one full turn of the spin
     int tweenerLoopCount = 0;            // full turns before the pulse

@@ -640,6 +640,8 @@ void Engine::RunFixedSteps(double ticks) {
         ++steps;
         time_.inFixedStep = true;
         time_.deltaTime = Time::kFixedDeltaTime;
+        // The frame's end less what the accumulator still holds.
+        time_.fixedTime = time_.time + frameDelta - accumulatorTicks_ / Time::kTicksPerSecond;
         // By index up to the count at the start: components made by a hook wait for their Start.
         const std::size_t count = fixedUpdaters_.size();
         for (std::size_t i = 0; i < count && i < fixedUpdaters_.size(); ++i) {
@@ -670,10 +672,22 @@ void Engine::EndOfFrame() {
 }
 
 void Engine::BeginFrame(double unscaledSeconds, double ticks) {
-    (void)ticks;
     ++time_.frameCount;
-    time_.time += time_.deltaTime;  // time at the start of this frame
-    time_.unscaledTime += time_.unscaledDeltaTime;
+    routines_.BeginFrame(time_.frameCount);
+    // Time at the start of this frame: the frames before it.
+    if (config_.headless) {
+        // Counted in ticks, not summed: 60 float frame times added into a double
+        // make 1.0000000521540642, not 1.
+        elapsedTicks_ += lastFrameTicks_ * lastTimeScale_;
+        elapsedUnscaledTicks_ += lastFrameTicks_;
+        time_.time = elapsedTicks_ / Time::kTicksPerSecond;
+        time_.unscaledTime = elapsedUnscaledTicks_ / Time::kTicksPerSecond;
+        lastFrameTicks_ = ticks;
+        lastTimeScale_ = time_.timeScale;
+    } else {
+        time_.time += time_.deltaTime;  // the real-time clock of a window
+        time_.unscaledTime += time_.unscaledDeltaTime;
+    }
     time_.unscaledDeltaTime = static_cast<float>(unscaledSeconds);
     time_.deltaTime = static_cast<float>(unscaledSeconds * time_.timeScale);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Frame time. Headless runs count integer ticks of 1/300 s (a 1/60 s frame is
-// 5 ticks, a 0.02 s physics step 6), so the same input is always the same run.
+// 5 ticks, a 0.02 s physics step 6), so the same input is always the same run;
+// their `time` is derived from the ticks (1.0 exactly after 60 frames).
 
 #include <cstdint>
 
@@ -20,6 +21,7 @@ struct Time {
     double time = 0.0;             // scaled seconds since start, at the start of this frame
     double unscaledTime = 0.0;
     bool inFixedStep = false;
+    double fixedTime = 0.0;        // scaled time the physics has reached: the end of the running (or last) step
 
     [[nodiscard]] float FixedDeltaTime() const { return kFixedDeltaTime; }
 };

@@ -30,6 +30,9 @@ public:
     [[nodiscard]] bool IsRunning(RoutineHandle routine) const;
     [[nodiscard]] std::size_t RunningCount() const;
 
+    // The frame has begun: a wait that starts from here on, in any step, counts
+    // from this frame (a click handler's next-frame wait resumes in the next one).
+    void BeginFrame(std::int64_t frame) { frame_ = frame; }
     // Frame steps: routine step (5) and end of frame (8).
     void StepFrame(std::int64_t frame, double scaledDeltaTime);
     void StepEndOfFrame(std::int64_t frame);

@@ -27,6 +27,11 @@ void BallCollector::Start() {
     if (auto* display = ballCollectorCountDisplayer.Get()) display->SetCollectedBallCountText(currentlyCollectedBallCount);
 }
 
+bool BallCollector::HasCounted(const Ball2D& ball) const {
+    if (ball.LiquidType() != liquidTypeAccept) return false;
+    return std::none_of(balls.begin(), balls.end(), [&ball](const auto& waiting) { return waiting.Id() == ball.Id(); });
+}
+
 void BallCollector::OnTriggerEnter2D(engine::Collider2D& other) {
     Ball2D* ball = other.GetGameObject().GetComponent<Ball2D>();
     if (!ball) return;

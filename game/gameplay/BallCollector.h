@@ -27,6 +27,8 @@ public:
     [[nodiscard]] int BallCount() const { return ballCount; }
     // Accepted balls that have fallen into this cup so far.
     [[nodiscard]] int CollectedBallCount() const { return currentlyCollectedBallCount; }
+    // Whether `ball` is of this cup's liquid and has been counted here.
+    [[nodiscard]] bool HasCounted(const Ball2D& ball) const;
     // Raised once for each accepted ball that enters.
     engine::Event<Ball2D&> OnBallEnteredCollector;
 

@@ -39,7 +39,7 @@ void InputReader::Awake() {
 
 void InputReader::Start() {
     using Names = ConstantContainer::LayerNames;
-    const engine::Layers& table = engine::Layers::Of(GetEngine());
+    const engine::LayerTable& table = GetEngine().GetLayers();
     draggingLayer = table.GetMask(Names::DRAGGABLE);
     drawLayer = table.GetMask(Names::DRAW_LAYER);
     blockRaycastLayer = table.GetMask(Names::BLOCK_RAYCAST);

@@ -17,7 +17,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/TouchPhase.h"
-#include "engine/physics2d/Layers.h"
+#include "engine/core/LayerTable.h"
 #include "engine/physics2d/RaycastHit2D.h"
 #include "game/framework/Singleton.h"
 #include "game/input/IClickable.h"

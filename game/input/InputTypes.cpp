@@ -1,6 +1,7 @@
 #include "game/input/InputTypes.h"
 
 #include "game/input/BoltHandler.h"
+#include "game/input/HandFollower.h"
 #include "game/input/InputReader.h"
 #include "game/input/Line.h"
 #include "game/input/LineManager.h"
@@ -11,6 +12,7 @@
 #include "game/input/PlayerMovementJoystickExample.h"
 #include "game/input/MeshDrawer.h"
 #include "game/input/PlayerMovementSwipeExample.h"
+#include "game/input/TutorialManager.h"
 #include "game/input/Scribble.h"
 #include "game/input/ScribbleOnHandLifted.h"
 
@@ -21,6 +23,8 @@ void RegisterInputTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<InputReader>("InputReader");
     types.RegisterComponent<LineManager>("LineManager");
     types.RegisterComponent<BoltHandler>("BoltHandler");
+    types.RegisterComponent<TutorialManager>("TutorialManager");
+    types.RegisterComponent<HandFollower>("HandFollower");
     // Gestures, the joystick and their movement examples.
     types.RegisterComponent<InputSystem::InputManager>("InputManager");
     types.RegisterComponent<InputSystem::JoystickMovement>("JoystickMovement");

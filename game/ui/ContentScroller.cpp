@@ -34,18 +34,25 @@ int ContentScroller::LowestRank() const {
 }
 
 void ContentScroller::Start() {
+    const auto* slots = GetEngine().FindObjectOfType<UIRankSlotsManager>();
+    if (slots && slots->IsInitialised()) PutListAtStart();
+    else Measure();
+}
+
+void ContentScroller::Measure() {
     slotHeight = SlotTemplateHeight(GetEngine());
     if (const engine::RectTransform* content = contentRectTransform.Get(); content && slotHeight > 0.0f)
         offSet = std::fabs(slotHeight * std::ceil(content->GetRect().height / slotHeight * 0.5f));
-    const auto* slots = GetEngine().FindObjectOfType<UIRankSlotsManager>();
-    if (slots && slots->IsInitialised()) PlaceAtStart();
 }
 
 // The list starts where the scroll's formula puts the old rank: for old ranks
 // of 4 and up that is where the rows were laid out; for 1 to 3 it is higher,
 // with the row of rank 4 level with the player's row, which the drop then leaves.
-void ContentScroller::PlaceAtStart() {
+// Measured here too, for a list built after this component's first frame.
+void ContentScroller::PutListAtStart() {
+    if (placed_) return;
     placed_ = true;
+    Measure();
     engine::RectTransform* content = contentRectTransform.Get();
     if (!content) return;
     engine::Vec2 p = content->GetAnchoredPosition();
@@ -63,7 +70,7 @@ engine::Routine ContentScroller::PlayContentScrollAnimation(engine::Handle<engin
 }
 
 engine::Routine ContentScroller::ScrollAnimation(engine::Handle<engine::UiText> playerRankText, int rank) {
-    if (!placed_) PlaceAtStart();
+    PutListAtStart();
     const float e = CalculateEndValue(rank);
     StartRoutine(TextScramble(playerRankText, rank, tweenerDurationInSecs));
     const float d = tweenerDurationInSecs;

@@ -25,10 +25,16 @@ public:
     // it; runs on this component and ends when all of it is done.
     [[nodiscard]] engine::Routine PlayContentScrollAnimation(engine::Handle<engine::UiText> playerRankText, int rank);
 
+    // Puts the list where the climb from the old rank starts (once; later calls
+    // do nothing). The first frame does it when the rows are built by then, and
+    // the player's row does it before its lift otherwise.
+    void PutListAtStart();
+
     [[nodiscard]] float SlotHeight() const { return slotHeight; }
     [[nodiscard]] float OffSet() const { return offSet; }
 
-    // First frame: the row height, the offset, and the list put at its start.
+    // First frame: the row height and the offset (half the list's height, in
+    // whole rows), and the list put at its start once the rows are built.
     void Start() override;
 
 private:
@@ -36,7 +42,7 @@ private:
     [[nodiscard]] engine::Routine TextScramble(engine::Handle<engine::UiText> label, int finalRank, float duration);
     [[nodiscard]] float CalculateEndValue(int rank) const;
     [[nodiscard]] int LowestRank() const;
-    void PlaceAtStart();
+    void Measure();
 
     engine::AnimationCurve curve;
     engine::Handle<engine::RectTransform> contentRectTransform;

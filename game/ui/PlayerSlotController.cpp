@@ -43,6 +43,7 @@ engine::Routine PlayerSlotController::PlacementAnimation(int finalRank) {
     engine::RectTransform* row = playerRankSlotRectTransform.Get();
     if (!row) co_return;
     const float duration = scaleTweenerDurationInSecs;
+    if (ContentScroller* scroller = contentScroller.Get()) scroller->PutListAtStart();
     // Lift.
     co_await engine::WaitForCompletion(engine::tween::DoScale(*row, scaleTweenerEndValue, duration));
     // Scroll.

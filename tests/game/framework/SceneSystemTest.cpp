@@ -67,7 +67,8 @@ TEST_F(RoleLoader, LogoWaitsASecondThenLoadingLoadsTheCounterLevelAsynchronously
     e.GetPrefs().SetInt("CurrentLevel", 8);
     sceneStarts = 0;
     ASSERT_TRUE(e.LoadSceneNow(0));
-    EXPECT_EQ(FramesUntilScene(1), 60) << "1 s from the logo's first frame";
+    // The wait starts on the logo's first frame and counts the 60 frames after it.
+    EXPECT_EQ(FramesUntilScene(1), 61) << "1 s after the logo's first frame";
 
     std::vector<float> progress;
     int frames = 0;
@@ -134,6 +135,21 @@ TEST_F(RoleLoader, ABuildWithoutALevelSceneLogsAndLoadsNothing) {
     EventManager::SceneEndEvent();
     game.RunFrames(1);
     EXPECT_EQ(e.ActiveBuildIndex(), 1);
+}
+
+TEST_F(RoleLoader, TheLevelCounterCountsUpAndStopsAtTheLargestInteger) {
+    UseGameBuild();
+    ASSERT_TRUE(e.LoadSceneNow(2));
+    PreferenceManager& prefs = *PreferenceManager::Instance();
+    EXPECT_EQ(prefs.CurrentLevel(), 1) << "nothing stored";
+    prefs.AdvanceCurrentLevel();
+    EXPECT_EQ(e.GetPrefs().GetInt("CurrentLevel"), 2);
+    prefs.SetCurrentLevel(std::numeric_limits<int>::max());
+    prefs.AdvanceCurrentLevel();
+    EXPECT_EQ(prefs.CurrentLevel(), std::numeric_limits<int>::max());
+    EventManager::SceneEndEvent();
+    game.RunFrames(1);
+    EXPECT_EQ(e.ActiveBuildIndex(), SceneSystem::LevelScene(std::numeric_limits<int>::max(), 7));
 }
 
 TEST_F(RoleLoader, TheFirstLoaderOfAScenesIsTheInstanceUntilItsSceneGoes) {

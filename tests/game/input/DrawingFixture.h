@@ -16,6 +16,8 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -34,21 +36,34 @@ struct DrawingSettings {
     float pinClamp = 0.5f;    // the pin's BoltHandler.maxXPosClamp
 };
 
-// Writes the fixture with `settings` applied next to the test's data folder and loads it.
-inline bool LoadDrawing(gametest::GameHarness& game, DrawingSettings settings = {},
-                        const std::string& fixture = "game/input/fixtures/drawing.json") {
+// Loads `fixture` after `patch` has edited its JSON (written next to the test's data folder).
+inline bool LoadPatched(gametest::GameHarness& game, const std::string& fixture,
+                        const std::function<void(nlohmann::json&)>& patch) {
     std::ifstream in(gametest::FixturePath(fixture));
     nlohmann::json scene = nlohmann::json::parse(in);
-    for (auto& object : scene["objects"]) {
-        for (auto& component : object["components"]) {
-            if (component["type"] == "InputReader") component["maxDrawingLength"] = settings.budget;
-            if (component["type"] == "LineManager") component["numsOfPointsToDelete"] = settings.cut;
-            if (component["type"] == "BoltHandler") component["maxXPosClamp"] = settings.pinClamp;
-        }
-    }
+    patch(scene);
     const std::filesystem::path file = game.DataFolder() / std::filesystem::path(fixture).filename();
     std::ofstream(file) << scene.dump(2);
     return game.Load(file);
+}
+
+// The component `type` of object `name` in a scene's JSON.
+inline nlohmann::json& ComponentIn(nlohmann::json& scene, const std::string& name, const std::string& type) {
+    for (auto& object : scene["objects"]) {
+        if (object["name"] != name) continue;
+        for (auto& component : object["components"])
+            if (component["type"] == type) return component;
+    }
+    throw std::runtime_error(fmt::format("no {} on {}", type, name));
+}
+
+// The drawing fixture with `settings` applied.
+inline bool LoadDrawing(gametest::GameHarness& game, DrawingSettings settings = {}) {
+    return LoadPatched(game, "game/input/fixtures/drawing.json", [&](nlohmann::json& scene) {
+        ComponentIn(scene, "Reader", "InputReader")["maxDrawingLength"] = settings.budget;
+        ComponentIn(scene, "Lines", "LineManager")["numsOfPointsToDelete"] = settings.cut;
+        ComponentIn(scene, "Pin", "BoltHandler")["maxXPosClamp"] = settings.pinClamp;
+    });
 }
 
 // One touch report of finger 0 at a world point.

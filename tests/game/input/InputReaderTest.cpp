@@ -63,7 +63,7 @@ TEST_F(InputReaderTest, APointTakenInAFrameIsSolidForTheNextPhysicsStep) {
     game.Play(Stroke({{-1.0f, 0.0f}, {-0.5f, 0.0f}, {0.5f, 0.0f}}));
     game.RunFrames(2);  // down, then the first point
     auto& physics = engine::Physics2D::Of(game.Engine());
-    const engine::LayerMask lineLayer = engine::Layers::Of(game.Engine()).GetMask("Line");
+    const engine::LayerMask lineLayer = game.Engine().GetLayers().GetMask("Line");
     EXPECT_FALSE(physics.Raycast({0.0f, 1.0f}, {0.0f, -1.0f}, 2.0f, lineLayer)) << "one point has no shape";
     game.RunFrames(1);  // the second point
     EXPECT_TRUE(physics.Raycast({0.0f, 1.0f}, {0.0f, -1.0f}, 2.0f, lineLayer));
@@ -72,7 +72,7 @@ TEST_F(InputReaderTest, APointTakenInAFrameIsSolidForTheNextPhysicsStep) {
 TEST_F(InputReaderTest, ABallFallsOntoTheDrawnLineAndStaysOnIt) {
     Load();
     engine::GameObject& ball = game.Engine().CreateObject("Ball");
-    ball.SetLayer(engine::Layers::Of(game.Engine()).NameToLayer("Ball"));
+    ball.SetLayer(game.Engine().GetLayers().NameToLayer("Ball"));
     ball.GetTransform().SetPosition({0.0f, 3.0f, 0.0f});
     ball.AddComponent<engine::Rigidbody2D>();
     ball.AddComponent<engine::CircleCollider2D>().SetRadius(0.2f);

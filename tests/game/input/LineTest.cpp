@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics2d/EdgeCollider2D.h"
-#include "engine/physics2d/Layers.h"
+#include "engine/core/LayerTable.h"
 #include "engine/physics2d/PhysicsMaterial2D.h"
 #include "engine/render/LineRenderer.h"
 #include "game/input/Line.h"
@@ -38,7 +38,7 @@ protected:
 TEST_F(LineTest, TheTemplateIsAnInvisibleShapelessLineOnTheLineLayerWithItsOwnFriction) {
     Line& line = NewLine(game, {1.0f, 2.0f, 0.0f});
     engine::EdgeCollider2D& collider = ColliderOf(line);
-    EXPECT_EQ(line.GetGameObject().GetLayer(), engine::Layers::Of(game.Engine()).NameToLayer("Line"));
+    EXPECT_EQ(line.GetGameObject().GetLayer(), game.Engine().GetLayers().NameToLayer("Line"));
     EXPECT_EQ(line.GetPositionCount(), 0);
     EXPECT_EQ(collider.GetPointCount(), 0);
     EXPECT_EQ(collider.GetEdgeCount(), 0) << "a tap line leaves no invisible edge";

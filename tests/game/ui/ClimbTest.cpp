@@ -74,6 +74,12 @@ TEST_F(Climb, Rank1StayingAt1DoesNotScrollAndStillDropsAndPushes) {
     EXPECT_TRUE(std::all_of(counted.begin(), counted.end(), [](const std::string& s) { return s == "1"; }));
 }
 
+TEST_F(Climb, AClimbStartedAfterTheScreenCameUpStillStartsWhereTheOldRankIs) {
+    PlayClimb(1, 1, 5);
+    EXPECT_EQ(Shown(), (Rows{"YOU:1@3", "1:2@2", "2:3@1", "3:4@0", "4:5@-1"}));
+    ExpectListScrolledDown(15.0f, 15.0f);
+}
+
 TEST_F(Climb, AnUnchangedRankOf50DropsOntoItsOwnRowWithoutRelayingTheList) {
     PlayClimb(50, 50);
     EXPECT_EQ(Shown(), (Rows{"47:47@3", "48:48@2", "49:49@1", "YOU:50@0", "50:51@-1", "51:52@-2", "52:53@-3"}));

@@ -55,9 +55,11 @@ protected:
         return dynamic_cast<engine::RectTransform*>(screen->GetTransform().Find(path));
     }
 
-    // Shows the screen and plays the whole climb, as the level's end does.
-    void PlayClimb(int oldRank, int newRank) {
+    // Shows the screen and plays the whole climb, as the level's end does (at
+    // once, or some frames after the screen came up).
+    void PlayClimb(int oldRank, int newRank, int framesShownBefore = 0) {
         screen->SetActive(true);
+        game.RunFrames(framesShownBefore);
         const engine::RoutineHandle run = leaderboard->StartRoutine(leaderboard->StartFakeLeaderboardCO(oldRank, newRank));
         ASSERT_TRUE(run);
         int frames = 0;

@@ -1,41 +1,44 @@
 #pragma once
-// The 32 named layers of the project and which pairs of them collide.
-// The table is read from assets/layers.json; a default-made table has the
-// engine's built-in layers (Default, TransparentFX, Ignore Raycast, Water, UI)
-// and lets every pair collide.
+// The project's 32 named layers and which pairs of them collide. The engine
+// keeps one (Engine::GetLayers); the data loader reads it from
+// assets/layers.json when it is installed, and the scene loader and the
+// physics both use that one table:
+//
+//   {"layers": {"0": "Default", "8": "Draggable", ...},      (or a list: index = number)
+//    "ignoredCollisions": [["Draw Layer", "*"], ...]}         ("*" stands for every layer)
+//
+// A default-made table has the engine's built-in layers (Default,
+// TransparentFX, Ignore Raycast, Water, UI) and lets every pair collide.
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-class Engine;
-
 // One bit per layer: bit i set means layer i is selected.
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
 
-class Layers {
+class LayerTable {
 public:
     static constexpr int kCount = 32;
 
-    Layers();
+    LayerTable();
 
-    // Reads a layer file; throws LoadError naming the file and the bad entry.
-    [[nodiscard]] static Layers Load(const std::filesystem::path& file);
-    [[nodiscard]] static Layers Parse(const nlohmann::json& json, std::string_view source);
-    // The layers of the engine's physics world (see Physics2D::Of).
-    [[nodiscard]] static const Layers& Of(Engine& engine);
+    // The table of a layer file's JSON; anything wrong throws one LoadError
+    // line naming `file` and the bad entry: `assets/layers.json: field "layers.3": ...`.
+    [[nodiscard]] static LayerTable Parse(const nlohmann::json& doc, std::string_view file);
 
     // The index of a named layer, or -1 when no layer has that name.
     [[nodiscard]] int NameToLayer(std::string_view name) const;
     // The name of layer `layer`; empty for an unnamed or out-of-range index.
     [[nodiscard]] std::string_view LayerToName(int layer) const;
+    // A layer as a scene writes it: a name or a number 0..31; else throws FieldError.
+    [[nodiscard]] int Read(const nlohmann::json& value) const;
 
     // The mask of the named layers; unknown names add nothing.
     template <class... Names>
@@ -54,6 +57,8 @@ public:
 
 private:
     [[nodiscard]] LayerMask MaskOf(std::string_view name) const;
+    void ReadNames(const nlohmann::json& list, std::string_view file);
+    void ReadIgnoredCollisions(const nlohmann::json& pairs, std::string_view file);
 
     std::array<std::string, kCount> names_;
     std::array<LayerMask, kCount> collide_;

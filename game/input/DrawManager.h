@@ -12,7 +12,7 @@
 #include "engine/core/EventSink.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/physics2d/Layers.h"
+#include "engine/core/LayerTable.h"
 #include "game/input/InputReader.h"
 #include "game/input/Line.h"
 

@@ -216,6 +216,19 @@ TEST(ProgramTest, SaveToolRoundTripsWithTheEnvironmentsPassphrase) {
 
 namespace {
 
+// Drawing on the strokes demo logs every pointer point as an information line.
+TEST(ProgramTest, InformationLinesPrintOnlyWithVerbose) {
+    TempFolder dir;
+    WriteText(dir / "stroke.json", R"({"strokes": [{"start": 1, "points": [[300, 600], [400, 650], [500, 700]]}]})");
+    const std::string run = "--headless --demo strokes --frames 8 --input '" + (dir / "stroke.json").string() + "'";
+    const Result quiet = RunProgram(dir, run);
+    EXPECT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.err.find("[info]"), std::string::npos) << quiet.err;
+    const Result verbose = RunProgram(dir, run + " --verbose");
+    EXPECT_EQ(verbose.status, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("[info]"), std::string::npos);
+}
+
 // A replayed level is solved only when its result line counts balls: a total of 0
 // means a level without balls or a probe that cannot see them, never a solution.
 void ExpectSolvedRun(const Result& run, int minCollected, int minStars) {

@@ -2,6 +2,7 @@
 // mesh, handed to a Scribble that shows it and makes it solid.
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics3d/Collider3D.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/MeshFilter.h"
@@ -82,6 +83,16 @@ TEST_F(StrokeTools, NothingIsDrawnWhileThePinIsHeldAndDrawingResumesAfterwards) 
     game.RunFrames(4);
     ASSERT_EQ(Lines().size(), 1u);
     EXPECT_EQ(completed, (std::vector<int>{2}));
+}
+
+TEST_F(StrokeTools, AStrokeWhoseLineIsGoneEndsWithNoneAndLogsNull) {
+    game.Play(Stroke({{-2, 5}, {-1.5f, 5}, {-1, 5}}));
+    game.RunFrames(2);
+    engine::LogCapture log;
+    game.Engine().Destroy(&Lines()[0]->GetGameObject());
+    game.RunFrames(3);
+    EXPECT_EQ(completed, (std::vector<int>{-1}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "null"), 1);
 }
 
 class StrokeToolsWithoutReader : public StrokeTools {

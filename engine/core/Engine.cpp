@@ -672,11 +672,22 @@ void Engine::EndOfFrame() {
 }
 
 void Engine::BeginFrame(double unscaledSeconds, double ticks) {
-    (void)ticks;
     ++time_.frameCount;
     routines_.BeginFrame(time_.frameCount);
-    time_.time += time_.deltaTime;  // time at the start of this frame
-    time_.unscaledTime += time_.unscaledDeltaTime;
+    // Time at the start of this frame: the frames before it.
+    if (config_.headless) {
+        // Counted in ticks, not summed: 60 float frame times added into a double
+        // make 1.0000000521540642, not 1.
+        elapsedTicks_ += lastFrameTicks_ * lastTimeScale_;
+        elapsedUnscaledTicks_ += lastFrameTicks_;
+        time_.time = elapsedTicks_ / Time::kTicksPerSecond;
+        time_.unscaledTime = elapsedUnscaledTicks_ / Time::kTicksPerSecond;
+        lastFrameTicks_ = ticks;
+        lastTimeScale_ = time_.timeScale;
+    } else {
+        time_.time += time_.deltaTime;  // the real-time clock of a window
+        time_.unscaledTime += time_.unscaledDeltaTime;
+    }
     time_.unscaledDeltaTime = static_cast<float>(unscaledSeconds);
     time_.deltaTime = static_cast<float>(unscaledSeconds * time_.timeScale);
 }

@@ -308,6 +308,10 @@ private:
     bool inFrame_ = false;                    // a frame (or the teardown) is walking the objects
     std::shared_ptr<AsyncSceneLoad> pendingAsync_;
     double accumulatorTicks_ = 0.0;
+    double elapsedTicks_ = 0.0;           // headless: scaled ticks of the frames before this one
+    double elapsedUnscaledTicks_ = 0.0;
+    double lastFrameTicks_ = 0.0;         // the frame before this one, and its time scale
+    double lastTimeScale_ = 1.0;
     int stepsInLastFrame_ = 0;
     bool lastFramePresented_ = true;
     bool quitRequested_ = false;

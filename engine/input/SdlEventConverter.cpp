@@ -2,7 +2,7 @@
 
 #include "engine/input/PointerTracker.h"
 #include "engine/input/TouchTracker.h"
-#include "engine/render/LogicalScreen.h"
+#include "engine/core/LogicalScreen.h"
 
 #include <SDL2/SDL_touch.h>
 

@@ -1,6 +1,6 @@
 #include "engine/render/Screenshot.h"
 
-#include "engine/render/LogicalScreen.h"
+#include "engine/core/LogicalScreen.h"
 #include "engine/render/SdlDrawExecutor.h"
 
 #include <SDL_image.h>

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "game/utils/Helpers.h"
 
 namespace VornGames {
 
@@ -28,7 +29,7 @@ void ColorPaletteAdjuster::SwitchTo(int index) {
 
 void ColorPaletteAdjuster::Apply(const ColorPaletteSO& palette) const {
     const engine::Color background = ColorPaletteSO::HexToColor(palette.BackgroundColorHexCode());
-    if (engine::Camera* camera = engine::Camera::Main(GetEngine())) camera->SetBackgroundColor(background);
+    if (engine::Camera* camera = Utils::Helpers::MainCamera(GetEngine())) camera->SetBackgroundColor(background);
     const engine::Color wall = ColorPaletteSO::HexToColor(palette.DrawableWallColorHexCode());
     if (auto* sprite = drawableWallSpriteRenderer.Get()) sprite->SetColor(wall);
     const engine::Color frame = ColorPaletteSO::HexToColor(palette.DrawableWallFrameColorHexCode());

@@ -121,11 +121,13 @@ class Level:
             self.ball_grid(kind, count, columns, x, y)
         return Pin(handle, travel)
 
-    def tray(self, x, y, w, h, balls=None):
-        """T(x,y,w,h): an open box, floor centre (x, y), inner width w, walls h high."""
-        self.box(x, y - WALL_T / 2, w + 2 * WALL_T, WALL_T, name="Tray")
-        self.box(x - w / 2 - WALL_T / 2, y + h / 2, WALL_T, h, name="Tray")
-        self.box(x + w / 2 + WALL_T / 2, y + h / 2, WALL_T, h, name="Tray")
+    def tray(self, x, y, w, h, balls=None, inverted=False):
+        """T(x,y,w,h): an open box, floor centre (x, y), inner width w, walls h high
+        (hanging down from a ceiling at y when inverted)."""
+        s = -1.0 if inverted else 1.0
+        self.box(x, y - s * WALL_T / 2, w + 2 * WALL_T, WALL_T, name="Tray")
+        self.box(x - w / 2 - WALL_T / 2, y + s * h / 2, WALL_T, h, name="Tray")
+        self.box(x + w / 2 + WALL_T / 2, y + s * h / 2, WALL_T, h, name="Tray")
         if balls:
             kind, count, columns = balls
             self.ball_grid(kind, count, columns, x, y)
@@ -160,13 +162,13 @@ class Level:
              "textShakeTweneerVibrato": 10, "textShakeTweneerRandomness": 45}],
             "children": [
                 {"name": "Collected", "components": [
+                    {"type": "RectTransform", "anchoredPosition": [-0.42, 0], "sizeDelta": [0.8, 0.6]},
                     {"type": "TextLabel", "text": "0", "fontSize": 0.55, "color": "#FFFFFF",
-                     "alignment": "MiddleRight", "bold": True, "size": [0.8, 0.6], "sortingOrder": 6}],
-                 "position": [-0.42, 0]},
+                     "alignment": "MiddleRight", "bold": True, "size": [0.8, 0.6], "sortingOrder": 6}]},
                 {"name": "Total", "components": [
+                    {"type": "RectTransform", "anchoredPosition": [0.42, 0], "sizeDelta": [0.8, 0.6]},
                     {"type": "TextLabel", "text": "/0", "fontSize": 0.55, "color": "#D8E2EE",
-                     "alignment": "MiddleLeft", "size": [0.8, 0.6], "sortingOrder": 6}],
-                 "position": [0.42, 0]}]})
+                     "alignment": "MiddleLeft", "size": [0.8, 0.6], "sortingOrder": 6}]}]})
         obj = {"name": name, "layer": "Cup", "position": [r(x), r(y)],
                "components": [
                    {"type": "BoxCollider2D", "isTrigger": True, "size": [r(w), r(trigger_h)],
@@ -189,8 +191,12 @@ class Level:
     def wood(self, x, y, w, h, rotation=0.0):
         obj = {"name": self.name("Wood"), "layer": "Obstacle", "position": [r(x), r(y)],
                "components": [{"type": "BoxCollider2D", "size": [r(w), r(h)]},
-                              {"type": "SpriteRenderer", "shape": "Box", "size": [r(w), r(h)], "color": "#A0683A"},
-                              {"type": "MeshRenderer", "color": "#A0683A"},
+                              {"type": "MeshFilter", "mesh": {
+                                  "vertices": [[r(-w / 2), r(-h / 2), 0], [r(w / 2), r(-h / 2), 0],
+                                               [r(w / 2), r(h / 2), 0], [r(-w / 2), r(h / 2), 0]],
+                                  "uv": [[0, 0], [1, 0], [1, 1], [0, 1]], "triangles": [0, 1, 2, 0, 2, 3]}},
+                              {"type": "MeshRenderer", "material": "Dissolve", "color": "#A0683A",
+                               "sortingOrder": 1},
                               {"type": "Wood2D", "burnOutTime": 0.4}]}
         if rotation:
             obj["rotation"] = r(rotation)
@@ -217,7 +223,7 @@ class Level:
                                "loopType": "Yoyo", "ease": "InOutSine"}]}
         self.objects.append(obj)
 
-    def teleporter(self, mouth, radius, exit_point, exit_rotation=90.0):
+    def teleporter(self, mouth, radius, exit_point, exit_rotation=78.0):
         name = self.name("Teleporter")
         exit_name = name + "Exit"
         self.objects.append({"name": exit_name, "position": [r(exit_point[0]), r(exit_point[1])],
@@ -245,7 +251,8 @@ class Timeline:
 
     def __init__(self):
         self.strokes = []
-        self.frame = 30  # the level has settled a little before the first touch
+        self.taps = []
+        self.frame = 10  # the level's first frames, before the first touch
 
     def wait(self, seconds):
         self.frame += round(seconds * 60)
@@ -264,9 +271,18 @@ class Timeline:
     def pull(self, pin, fraction=1.0, over=0.5):
         """Drags a pin's handle right by `fraction` of its travel in `over` seconds."""
         hx, hy = pin.handle
-        distance = pin.travel * fraction + 0.3
+        distance = min(pin.travel * fraction + 0.3, 4.55 - hx)  # the finger stays on the screen
         steps = max(2, round(over * 60))
         path = [(hx + distance * i / steps, hy) for i in range(steps + 1)]
+        self.strokes.append({"id": 0, "start": self.frame, "points": [px(*p) for p in path],
+                             "framesPerPoint": 1})
+        self.frame += len(path) + 6
+
+    def drag(self, start, end, over=0.5):
+        """A finger drag from `start` to `end` (world units), such as a pin pushed back."""
+        steps = max(2, round(over * 60))
+        path = [(start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps)
+                for i in range(steps + 1)]
         self.strokes.append({"id": 0, "start": self.frame, "points": [px(*p) for p in path],
                              "framesPerPoint": 1})
         self.frame += len(path) + 6
@@ -276,8 +292,22 @@ class Timeline:
                              "framesPerPoint": 1})
         self.frame += 8
 
+    def press(self, screen_point, frame):
+        """A tap on a HUD button, given in screen pixels, at `frame` at the earliest."""
+        self.frame = max(self.frame, frame)
+        self.taps.append({"frame": self.frame, "x": screen_point[0], "y": screen_point[1]})
+        self.frame += 2
+
     def to_json(self, comment):
-        return {"comment": comment, "strokes": self.strokes}
+        doc = {"comment": comment, "strokes": self.strokes}
+        if self.taps:
+            doc["frames"] = []
+            for t in self.taps:
+                doc["frames"].append({"frame": t["frame"], "touches": [
+                    {"id": 0, "phase": "Began", "x": t["x"], "y": t["y"]}]})
+                doc["frames"].append({"frame": t["frame"] + 1, "touches": [
+                    {"id": 0, "phase": "Ended", "x": t["x"], "y": t["y"]}]})
+        return doc
 
 
 def _compact(value):

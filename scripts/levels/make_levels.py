@@ -24,6 +24,8 @@ from scene import scene, star_amount  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 LEVELS = []
+NEXT_BUTTON = (930, 150)      # the next-level button of LevelCanvas, in screen pixels
+GRAVITY_BUTTON = (930, 2230)  # the gravity button, in the blocked band at the top
 
 
 def level(number, title, teaches):
@@ -34,6 +36,31 @@ def level(number, title, teaches):
 
 
 # ---------------------------------------------------------------- the curve
+
+@level(2, "Draw, then pull", "draw first, then pull the pin")
+def tutorial(L):
+    pin = L.hopper(-2.2, 3.5, 1.3, balls=("W", 9, 3))
+    for obj in L.objects:
+        if obj["name"] == "Pin":
+            obj["components"][0]["enabled"] = False  # the hand shows the stroke before the pin can be pulled
+    L.cup("W", 2.2, -4, 1.8, 1.4)
+    L.objects.append({"name": "Hand", "position": [-3.2, 2.6, -1], "components": [
+        {"type": "SpriteRenderer", "shape": "Hand", "size": [1.2, 1.2], "color": "#FFE1C4", "flipX": True,
+         "sortingOrder": 5},
+        {"type": "HandFollower", "drawingPath": "Level/HandPaths/Draw", "pullingPath": "Level/HandPaths/Pull",
+         "speed": 4}]})
+    L.objects.append({"name": "HandPaths", "children": [
+        {"name": "Draw", "components": [{"type": "PathCreator", "points": [[-3.2, 2.6], [1.3, -2]]}]},
+        {"name": "Pull", "components": [{"type": "PathCreator", "points": [[-1.1, 3.4], [0.35, 3.4]]}]}]})
+    L.objects.append({"name": "Tutorial", "components": [
+        {"type": "TutorialManager", "boltCollider": "Level/Pin", "handFollower": "Level/Hand"}]})
+    L.budget = 9
+    L.stars = (30, 60, 80)
+    L.tracking = 12
+    L.solution.stroke((-3.2, 2.6), (1.3, -2), spacing=0.08)  # 1.3 s of drawing teaches the hand
+    L.solution.wait(0.5)
+    L.solution.pull(pin)
+
 
 @level(3, "Downhill", "one long ramp")
 def downhill(L):
@@ -114,13 +141,431 @@ def two_cups(L):
     L.solution.pull(lava)
 
 
+
+@level(10, "Acid test", "acid crosses lava that water cannot")
+def acid_test(L):
+    pin = L.hopper(-2.6, 6, 1.3, balls=("A", 9, 3))
+    L.seg((-1.2, -2.4), (2.2, -2.62), name="Shelf")
+    L.box(-1.275, -2.2, 0.15, 0.7, name="ShelfLip")
+    L.ball_grid("L", 6, 6, 0.7, -2.4)
+    L.cup("A", 3.2, -6.6, 1.6, 1.4, back=-3.2)
+    L.budget = 9
+    L.stars = (30, 60, 85)
+    L.solution.stroke((-3.6, 4.8), (-1.0, -2.15))
+    L.solution.pull(pin)
+
+
+@level(11, "Trapdoor", "lava blocks the road; empty it first")
+def trapdoor(L):
+    water = L.hopper(-2.8, 6, 1.3, balls=("W", 9, 3))
+    L.box(-0.675, 2.6, 0.15, 0.85, name="Pocket")
+    L.box(0.675, 2.6, 0.15, 0.85, name="Pocket")
+    pocket, travel = L.pin(-0.7, 1.05, 2.2, name="PocketPin")
+    from kit import Pin
+    pocket = Pin(pocket, travel)
+    L.ball_grid("L", 4, 2, 0, 2.2)
+    L.cup("L", 0, -4, 1.4, 1.2)
+    L.cup("W", 3.4, -3, 1.6, 1.4, back=3.4)
+    L.seg((-3.9, 4.3), (-0.6, 3.1))
+    L.seg((0.6, 3), (2.5, 2.4))
+    L.budget = 3
+    L.stars = (30, 60, 85)
+    L.zone = (-9.5, 1.8)
+    L.tracking = 8
+    L.solution.pull(pocket)
+    L.solution.wait(1.5)
+    L.solution.stroke((-0.9, 3.15), (0.9, 3.05))
+    L.solution.pull(water)
+
+
+@level(12, "Upside down", "gravity: balls roll up a line's underside")
+def upside_down(L):
+    L.tray(-2.6, -3.5, 1.8, 0.9, balls=("W", 10, 4))
+    L.cup("W", 2.2, 6.8, 1.8, 1.4, inverted=True)
+    L.gravity_button = True
+    L.budget = 10
+    L.zone = (-2.2, 9.5)
+    L.solution.stroke((-3.9, -1.4), (1.4, 4.9))
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(13, "Portal", "a teleporter reaches a sealed cup")
+def portal(L):
+    pin = L.hopper(1, 5.5, 1.3, balls=("W", 10, 3))
+    L.cup("W", 3, -7.2, 1.8, 1.4)
+    L.box(1.35, -3.6, 0.15, 7.8, name="Vault")
+    L.box(3, 0.3, 3.4, 0.15, name="Vault")
+    L.tray(-3.3, -3.8, 1.6, 0.9)
+    L.teleporter((-3.3, -3.3), 0.6, (3, -1))
+    L.budget = 10.5
+    L.solution.stroke((2.2, 4.6), (-2.8, -2.6))
+    L.solution.pull(pin)
+
+
+@level(14, "Spring", "a bouncer lifts water up")
+def spring(L):
+    pin = L.hopper(-3, 1, 1, balls=("W", 8, 2))
+    L.cup("W", -2.6, 3, 1.6, 1.3)
+    L.seg((3.45, -1.7), (3.45, 5))
+    L.seg((0.5, 4.9), (-1.7, 4.4))
+    L.bouncer(2.8, -1.5, 1, 0.2, 8, 12)
+    L.budget = 8
+    L.stars = (30, 60, 85)
+    L.solution.stroke((-3.8, 0), (2.3, -1.2))
+    L.solution.pull(pin)
+
+
+@level(15, "Seesaw", "time a pull to a rocking bar")
+def seesaw(L):
+    pin = L.hopper(0, 6, 1.3, balls=("W", 9, 3))
+    L.tray(-3, -2, 2, 0.7, balls=("L", 4, 4))
+    L.cup("W", -2.8, -7, 1.8, 1.4)
+    L.seesaw(0, 2.2, 3.6, 25, 2.5)
+    L.budget = 10
+    L.stars = (30, 60, 85)
+    L.solution.stroke((3.6, 1.2), (-1.9, -5.4))
+    L.solution.frame = max(L.solution.frame, 150 + 45)
+    L.solution.pull(pin)
+
+
+@level(16, "Burn", "lava burns wood")
+def burn(L):
+    pin = L.hopper(-2.6, 3.5, 1, balls=("L", 8, 2))
+    L.cup("L", 2, -3.5, 1.6, 1.5, back=0.6, lid=True)
+    L.budget = 7
+    L.solution.stroke((-3.3, 2.6), (0.9, -0.7))
+    L.solution.pull(pin)
+
+
+@level(17, "Eraser", "new ink eats the oldest stroke from its start")
+def eraser(L):
+    lava = L.hopper(-2.2, 6.2, 1, balls=("L", 6, 2))
+    water = L.hopper(1, 6.2, 1, balls=("W", 8, 2))
+    L.cup("L", -2.8, -4.6, 1.6, 1.4)
+    L.cup("W", 2.5, -4.6, 1.8, 1.4)
+    L.seg((-3.4, 4.9), (-0.9, 3.6))
+    L.seg((2.2, 4.9), (0.1, 3.6))
+    L.seg((-0.975, 2.8), (-0.975, 3.65))
+    L.seg((0.175, 2.8), (0.175, 3.65))
+    L.budget = 8
+    L.tracking = 15
+    L.restart_after = 3
+    L.solution.stroke((0.6, 2.4), (-2, -2.7))
+    L.solution.pull(lava)
+    L.solution.wait(3)
+    L.solution.stroke((-1.4, 2.4), (1.9, -2.7))
+    L.solution.pull(water)
+
+
+@level(18, "Catch and flip", "collect, then flip")
+def catch_and_flip(L):
+    pin = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
+    L.cup("W", 2, 7.4, 2, 1.4, inverted=True)
+    L.gravity_button = True
+    L.budget = 11
+    L.stars = (30, 60, 85)
+    L.zone = (-9.5, -1)
+    L.solution.stroke((-3.4, 5.2), (2.3, 0), (2.9, 1.8))
+    L.solution.pull(pin)
+    L.solution.wait(4)
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(19, "Crossing", "crossing paths; water takes a portal")
+def crossing(L):
+    water = L.hopper(-2.4, 6, 1, balls=("W", 8, 2))
+    lava = L.hopper(1.6, 6, 1, balls=("L", 6, 2))
+    L.cup("L", -2.8, -5.2, 1.6, 1.4)
+    L.cup("W", 2.8, -5.2, 1.8, 1.4)
+    L.tray(-3.3, 0, 1.4, 0.8)
+    L.teleporter((-3.3, 0.45), 0.55, (2.8, -2.8))
+    L.budget = 15
+    L.tracking = 15
+    L.restart_after = 3
+    L.solution.stroke((-1.7, 5.1), (-2.6, 1.2))
+    L.solution.stroke((2.4, 5), (-2.1, -3.5))
+    L.solution.pull(water)
+    L.solution.pull(lava)
+
+
+@level(20, "Fuse", "lava burns the water's floor; split the fall")
+def fuse(L):
+    L.ball_grid("W", 8, 2, -1.6, 3.1)
+    lava = L.hopper(-0.25, 6, 1, balls=("L", 4, 2))
+    L.cup("W", -3.3, -4, 1.6, 1.4)
+    L.cup("L", 3.2, -4, 1.6, 1.4)
+    L.box(-2.175, 3.9, 0.15, 1.8)
+    L.box(-1.025, 2.9, 0.15, 3.8, name="Divider")
+    L.box(0.575, 3.4, 0.15, 0.6, name="Lip")
+    L.wood(-0.8, 3, 2.9, 0.2)
+    L.budget = 9.5
+    L.tracking = 9
+    L.zone = (-9.5, 2.5)
+    L.solution.stroke((-2.7, -2.4), (-1, 0.7), (2.5, -2.4))
+    L.solution.pull(lava)
+
+
+@level(21, "Fire portal", "lava goes first to open the water's cup")
+def fire_portal(L):
+    lava = L.hopper(-3.2, 6.2, 1, balls=("L", 4, 2))
+    water = L.hopper(-0.6, 6.2, 1, balls=("W", 8, 2))
+    L.cup("W", 3, -7.4, 1.8, 1.4, lid=True)
+    L.box(1.35, -3.6, 0.15, 7.8, name="Vault")
+    L.box(3, 0.3, 3.4, 0.15, name="Vault")
+    L.tray(-3.3, -1, 1.4, 0.8)
+    L.teleporter((-3.3, -0.55), 0.55, (3, -1))
+    L.budget = 7.5
+    L.solution.stroke((0.3, 5.2), (-2.6, -0.2))
+    L.solution.pull(lava)
+    L.solution.wait(4)
+    L.solution.pull(water)
+
+
+@level(22, "Water first", "water crosses before lava burns the bridge")
+def water_first(L):
+    water = L.hopper(-2.8, 6, 1, balls=("W", 8, 2))
+    lava = L.hopper(0, 6, 1, balls=("L", 4, 2))
+    L.cup("L", 0, -2, 1.4, 1.4)
+    L.cup("W", 3.3, -3, 1.6, 1.4, back=0.5)
+    L.seg((-3.6, 3.4), (-0.8, 1))
+    L.wood(0, 0.92, 1.6, 0.15)
+    L.budget = 4
+    L.tracking = 9
+    L.solution.stroke((0.75, 0.95), (2.6, -1.3))
+    L.solution.pull(water)
+    L.solution.wait(3)
+    L.solution.pull(lava)
+
+
+@level(23, "Acid shortcut", "acid takes the lava road, water goes round")
+def acid_shortcut(L):
+    acid = L.hopper(-2.6, 6, 1, balls=("A", 6, 2))
+    water = L.hopper(1.8, 6, 1, balls=("W", 6, 2))
+    L.tray(-0.4, -1.2, 2.4, 0.6, balls=("L", 5, 5))
+    L.cup("A", -2.9, -5.2, 1.6, 1.4)
+    L.cup("W", 3.0, -5.2, 1.6, 1.4)
+    L.budget = 14
+    L.tracking = 15
+    L.restart_after = 3
+    L.solution.stroke((-3.3, 4.8), (0.6, 0.6), (-2.6, -2.9))
+    L.solution.stroke((2.6, 4.8), (3.2, -2.9))
+    L.solution.pull(acid)
+    L.solution.pull(water)
+
+
+@level(24, "Flip and burn", "lava reaches wood from below")
+def flip_and_burn(L):
+    L.ball_grid("W", 8, 2, -1.6, 3.1)
+    L.box(-2.175, 3.9, 0.15, 1.8)
+    L.box(-1.025, 3.9, 0.15, 1.8, name="Divider")
+    L.box(-1.6, 4.875, 1.3, 0.15, name="Lid")
+    L.wood(-1.6, 3.0, 1.3, 0.2)
+    L.tray(-0.2, 0, 1.4, 0.8, balls=("L", 4, 3))
+    L.cup("W", -3.4, -4.6, 1.6, 1.4)
+    L.gravity_button = True
+    L.budget = 5.5
+    L.zone = (-9.5, 2.5)
+    L.solution.stroke((-1.15, 0.9), (-2.7, -2.9))
+    L.solution.press(GRAVITY_BUTTON, 0)
+    L.solution.wait(2.5)
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+
+@level(25, "Everything flips", "gravity flips every ball, lava too")
+def everything_flips(L):
+    lava = L.hopper(1.6, 6, 1, balls=("L", 4, 2))
+    L.tray(-3, -4, 1.6, 0.8, balls=("W", 6, 3))
+    L.cup("L", 3.4, 0, 1.4, 1.4)
+    L.cup("W", -0.8, 7.4, 1.8, 1.4, inverted=True)
+    L.gravity_button = True
+    L.budget = 14
+    L.zone = (-2.8, 5.5)
+    L.solution.stroke((0.8, 5), (2.8, 1.9))
+    L.solution.pull(lava)
+    L.solution.wait(3)
+    L.solution.stroke((-4.2, -2.4), (-1.5, 5.8))
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(26, "Track layer", "draw the second ramp while they roll")
+def track_layer(L):
+    pin = L.hopper(-2.8, 6, 1.3, balls=("W", 9, 3))
+    L.cup("W", -2.8, -4.4, 1.8, 1.4)
+    L.box(-2.5, 1.5, 4.2, 0.3, name="Shelf")
+    L.budget = 9
+    L.stars = (30, 60, 85)
+    L.solution.stroke((-3.6, 5), (1.6, 3))
+    L.solution.pull(pin)
+    L.solution.wait(0.6)
+    L.solution.stroke((3.4, 2.6), (-1.8, -2.8), spacing=0.11)
+
+
+@level(27, "Mid-air", "flip while the water falls")
+def mid_air(L):
+    pin = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
+    L.cup("W", 3.4, 7.5, 1.8, 1.4, inverted=True)
+    L.seg((-1.7, 4.5), (2.3, 6.1), name="Roof")
+    L.seg((4.45, -8), (4.45, 7.6))
+    L.gravity_button = True
+    L.budget = 6.5
+    L.stars = (30, 60, 85)
+    L.solution.stroke((-3.4, 5.2), (0.2, 1.4))
+    L.solution.pull(pin)
+    L.solution.wait(1.8)
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(28, "Up and in", "fall up into a portal, then drop")
+def up_and_in(L):
+    L.tray(0, -6, 1.8, 0.9, balls=("W", 8, 4))
+    L.cup("W", 3, -7.2, 1.8, 1.4)
+    L.box(1.35, -3.9, 0.15, 7.2, name="Vault")
+    L.box(4.5, -3.9, 0.15, 7.2, name="Vault")
+    L.seg((1.3, -0.3), (3, 0.5), name="Roof")
+    L.seg((3, 0.5), (4.55, -0.3), name="Roof")
+    L.tray(-3.2, 7.2, 1.8, 0.9, inverted=True)
+    L.teleporter((-3.2, 6.6), 0.7, (3, -1.2))
+    L.gravity_button = True
+    L.budget = 11.5
+    L.zone = (-4.7, 9.5)
+    L.solution.stroke((1.2, -3.5), (-2.5, 6))
+    L.solution.press(GRAVITY_BUTTON, 0)
+    L.solution.wait(5)
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(29, "Seesaw sort", "one seesaw, two timed pulls")
+def seesaw_sort(L):
+    lava = L.hopper(-1.2, 3.8, 1, balls=("L", 4, 2))
+    water = L.hopper(1.4, 4.3, 1, balls=("W", 6, 2))
+    L.cup("L", -3.3, -3, 1.6, 1.4)
+    L.cup("W", 3.3, -3, 1.6, 1.4)
+    L.seesaw(0, 1.6, 4, 25, 2.5)
+    L.budget = 5
+    L.stars = (30, 60, 80)
+    L.restart_after = 3
+    L.tracking = 21
+    L.zone = (-9.5, 3.3)
+    L.solution.stroke((1.8, 0.2), (2.6, -1.4))
+    L.solution.stroke((-1.8, 0.2), (-2.6, -1.4))
+    L.solution.frame = max(L.solution.frame, 330)
+    L.solution.pull(lava)
+    L.solution.frame = max(L.solution.frame, 630)
+    L.solution.pull(water)
+
+
+@level(30, "Up in flames", "one flip burns the floor and lifts lava home")
+def up_in_flames(L):
+    L.ball_grid("W", 8, 2, -1.6, 3.1)
+    L.box(-2.175, 3.9, 0.15, 1.8)
+    L.box(-1.025, 3.9, 0.15, 1.8, name="Divider")
+    L.box(-1.6, 4.875, 1.3, 0.15, name="Lid")
+    L.wood(-1.6, 3.0, 1.3, 0.2)
+    L.tray(-0.2, 0, 1.4, 0.8, balls=("L", 4, 3))
+    L.cup("L", -0.15, 7.4, 1.6, 1.2, inverted=True)
+    L.cup("W", 3, -7.2, 1.8, 1.4)
+    L.box(1.35, -3.6, 0.15, 7.8, name="Vault")
+    L.box(3, 0.3, 3.4, 0.15, name="Vault")
+    L.tray(-3.3, -4.6, 1.4, 0.8)
+    L.teleporter((-3.3, -4.15), 0.55, (3, -1))
+    L.gravity_button = True
+    L.budget = 6
+    L.tracking = 9
+    L.zone = (-9.5, -0.5)
+    L.solution.stroke((-1.15, 0.9), (-2.8, -3.6))
+    L.solution.press(GRAVITY_BUTTON, 0)
+    L.solution.wait(2)
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(31, "Switch", "a half pull frees one cell; pins close again")
+def switch(L):
+    pin = L.hopper(-2.6, 6, 1.7)
+    L.box(-2.6, 6.75, 0.1, 1.5, name="Split")
+    L.ball_grid("L", 6, 2, -3.025, 6)
+    L.ball_grid("W", 6, 2, -2.175, 6)
+    L.cup("L", 0.8, -1.5, 2.4, 1.4, back=1.3)
+    L.cup("W", 3.4, -2, 1.6, 1.4, back=3.4)
+    handle, travel = L.pin(-0.7, 1.05, 3, name="Trapdoor")
+    from kit import Pin
+    trap = Pin(handle, travel)
+    L.budget = 7
+    L.tracking = 9
+    L.solution.stroke((-3.9, 4.9), (-0.65, 3.05))
+    L.solution.stroke((2.4, 2.3), (0.7, 3))
+    L.solution.pull(trap)
+    L.solution.pull(pin, fraction=0.45)
+    L.solution.wait(3)
+    L.solution.drag((trap.handle[0] + trap.travel, trap.handle[1]), trap.handle)
+    L.solution.pull(pin)
+
+
+@level(32, "Seesaw fire", "stacked hoppers force lava first, on the beat")
+def seesaw_fire(L):
+    lava = L.hopper(1.4, 3.9, 1, 1, balls=("L", 4, 2))
+    water = L.hopper(1.4, 5.1, 1, balls=("W", 6, 2))
+    L.cup("W", 3.3, -4, 1.6, 1.6, lid=True)
+    L.seesaw(0, 1.6, 4, 30, 3.5)
+    L.budget = 2.5
+    L.stars = (30, 60, 80)
+    L.tracking = 17
+    L.zone = (-9.5, 3.4)
+    L.solution.stroke((1.8, 0.2), (2.35, -1.3))
+    L.solution.frame = max(L.solution.frame, 270)
+    L.solution.pull(lava)
+    L.solution.frame = max(L.solution.frame, 700)
+    L.solution.pull(water)
+
+
+@level(33, "Last ink", "the direction picks the end the trim eats")
+def last_ink(L):
+    lava = L.hopper(0.6, 4.5, 1, balls=("L", 6, 2))
+    water = L.hopper(-2.2, 1.5, 1, balls=("W", 8, 2))
+    L.cup("L", -3.4, -4.6, 1.6, 1.4)
+    L.cup("W", 2.8, -5.8, 1.8, 1.4)
+    L.budget = 9
+    L.tracking = 15
+    L.restart_after = 3
+    L.zone = (-9.5, 1)
+    L.solution.stroke((-3, -3), (1, 2))
+    L.solution.pull(lava)
+    L.solution.wait(3)
+    L.solution.stroke((-2.9, -0.6), (2, -4.2))
+    L.solution.pull(water)
+
+
+@level(34, "Half measures", "half the lava opens the lid")
+def half_measures(L):
+    lava = L.hopper(-2.2, 6.2, 1, balls=("L", 6, 2))
+    water = L.hopper(1, 6.2, 1, balls=("W", 8, 2))
+    L.cup("L", -2.8, -4.6, 1.6, 1.4)
+    L.cup("W", 2.5, -4.6, 1.8, 1.4, lid=True)
+    L.seg((-3.4, 4.9), (-0.9, 3.6))
+    L.seg((2.2, 4.9), (0.1, 3.6))
+    L.seg((-0.975, 2.8), (-0.975, 3.65))
+    L.seg((0.175, 2.8), (0.175, 3.65))
+    L.budget = 8
+    L.stars = (30, 60, 75)
+    L.tracking = 22
+    L.restart_after = 4
+    L.solution.stroke((-1.4, 2.4), (1.9, -2.6))
+    L.solution.pull(lava, fraction=0.6)
+    L.solution.wait(3)
+    L.solution.stroke((0.6, 2.4), (-2, -2.6))
+    L.solution.pull(lava)
+    L.solution.wait(3)
+    L.solution.stroke((-1.4, 2.4), (1.9, -2.6))
+    L.solution.pull(water)
+
+
 # ---------------------------------------------------------------- writing
 
 def write(number, title, teaches, build):
     L = Level(number, title, teaches)
     build(L)
     doc = scene(L)
-    doc["comment"] = f"{title}: {teaches}"
+    doc["name"] = f"level_{number:03d}"
     with open(os.path.join(ROOT, "assets", "scenes", f"level_{number:03d}.json"), "w") as f:
         f.write(dump(doc))
     total = sum(L.ball_counts.values())
@@ -132,31 +577,48 @@ def write(number, title, teaches, build):
     return L
 
 
+
+
+
+def write_flow(level3):
+    """Solves build index 3, then presses the next-level button once the stars are in."""
+    flow = level3.solution
+    flow.press(NEXT_BUTTON, 700)
+    doc = flow.to_json("Build index 3 (Downhill) solved, then the next-level button pressed once the stars "
+                       "are in: the level's end plays and build index 4 loads.")
+    with open(os.path.join(ROOT, "assets", "solutions", "flow.json"), "w") as f:
+        f.write(json.dumps(doc, separators=(",", ":")) + "\n")
+
+
 def write_build(numbers):
-    build = {"scenes": ["scenes/logo.json", "scenes/loading.json", "scenes/level_002.json"] +
-             [f"scenes/level_{n:03d}.json" for n in numbers if n != 2]}
+    build = {"scenes": ["scenes/logo.json", "scenes/loading.json"] +
+             [f"scenes/level_{n:03d}.json" for n in sorted(numbers)]}
     with open(os.path.join(ROOT, "assets", "build.json"), "w") as f:
         f.write(json.dumps(build, indent=2) + "\n")
 
 
 def play(number):
-    binary = os.path.join(ROOT, "build", "brimful")
+    binary = os.environ.get("BRIMFUL_BIN", os.path.join(ROOT, "build", "brimful"))
+    env = dict(os.environ, BRIMFUL_ASSETS=os.path.join(ROOT, "assets"))
     out = subprocess.run([binary, "--headless", "--scene", str(number), "--input",
                           os.path.join(ROOT, "assets", "solutions", f"{number:03d}.json"), "--until-settled",
-                          "--data-dir", "/tmp/brimful-levels"], capture_output=True, text=True)
+                          "--data-dir", f"/tmp/brimful-levels-{number}"], capture_output=True, text=True, env=env)
     return out.stdout.strip().splitlines()[-1] if out.stdout.strip() else out.stderr.strip()
 
 
 def main(argv):
     only = [int(a) for a in argv if a.isdigit()]
     for number, title, teaches, build in LEVELS:
-        write(number, title, teaches, build)
+        L = write(number, title, teaches, build)
+        if number == 3:
+            write_flow(L)
     write_build([n for n, *_ in LEVELS])
     if "--play" in argv:
-        for number, *_ in LEVELS:
-            if only and number not in only:
-                continue
-            print(f"{number:3d} {play(number)}")
+        from concurrent.futures import ThreadPoolExecutor
+        chosen = [n for n, *_ in LEVELS if not only or n in only]
+        with ThreadPoolExecutor(max_workers=6) as pool:
+            for number, line in zip(chosen, pool.map(play, chosen)):
+                print(f"{number:3d} {line}")
 
 
 if __name__ == "__main__":

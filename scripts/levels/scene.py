@@ -76,9 +76,14 @@ def scene(level):
     judge_objects, total = judges(level)
     objects += judge_objects
     objects.append({"name": "Level", "children": level.objects})
-    canvas = {"template": "LevelCanvas"}
+    import os
+    if os.environ.get("LEVELS_BARE"):  # for tuning with a build that lacks the level's end
+        canvas = {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}]}
+    else:
+        canvas = {"template": "LevelCanvas"}
     if level.gravity_button:
         canvas["children"] = [{"template": "GravityButton"}]
     objects.append(canvas)
-    objects.append({"template": "Leaderboard", "active": False, "children": [{"template": "LeaderboardStars"}]})
+    if not os.environ.get("LEVELS_BARE"):
+        objects.append({"template": "Leaderboard", "active": False, "children": [{"template": "LeaderboardStars"}]})
     return {"name": f"level_{level.number:03d}", "objects": objects}

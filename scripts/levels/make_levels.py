@@ -337,18 +337,20 @@ def water_first(L):
     L.solution.pull(lava)
 
 
-@level(23, "Acid shortcut", "acid takes the lava road, water goes round")
+@level(23, "Acid shortcut", "acid takes the lava road, water keeps clear of it")
 def acid_shortcut(L):
-    acid = L.hopper(-2.6, 6, 1, balls=("A", 6, 2))
-    water = L.hopper(1.8, 6, 1, balls=("W", 6, 2))
-    L.tray(-0.4, -1.2, 2.4, 0.6, balls=("L", 5, 5))
-    L.cup("A", -2.9, -5.2, 1.6, 1.4)
-    L.cup("W", 3.0, -5.2, 1.6, 1.4)
+    acid = L.hopper(-2.8, 6.2, 1.3, balls=("A", 8, 3))
+    water = L.hopper(0.8, 6.2, 1, balls=("W", 6, 2))
+    L.seg((-1.2, -2.4), (2.2, -2.62), name="Shelf")
+    L.box(-1.275, -2.2, 0.15, 0.7, name="ShelfLip")
+    L.ball_grid("L", 6, 6, 0.7, -2.4)
+    L.cup("A", 3.2, -6.6, 1.6, 1.4, back=-3.2)
+    L.cup("W", 3.3, -0.6, 1.4, 1.2)
     L.budget = 14
     L.tracking = 15
     L.restart_after = 3
-    L.solution.stroke((-3.3, 4.8), (0.6, 0.6), (-2.6, -2.9))
-    L.solution.stroke((2.6, 4.8), (3.2, -2.9))
+    L.solution.stroke((-3.6, 4.8), (-1.0, -2.15))
+    L.solution.stroke((0.1, 5.0), (3.0, 0.8))
     L.solution.pull(acid)
     L.solution.pull(water)
 
@@ -357,9 +359,9 @@ def acid_shortcut(L):
 def flip_and_burn(L):
     L.ball_grid("W", 8, 2, -1.6, 3.1)
     L.box(-2.175, 3.9, 0.15, 1.8)
-    L.box(-1.025, 3.9, 0.15, 1.8, name="Divider")
+    L.box(-1.025, 2.9, 0.15, 3.8, name="Divider")
     L.box(-1.6, 4.875, 1.3, 0.15, name="Lid")
-    L.wood(-1.6, 3.0, 1.3, 0.2)
+    L.wood(-0.8, 3, 2.9, 0.2)
     L.tray(-0.2, 0, 1.4, 0.8, balls=("L", 4, 3))
     L.cup("W", -3.4, -4.6, 1.6, 1.4)
     L.gravity_button = True
@@ -401,18 +403,18 @@ def track_layer(L):
     L.solution.stroke((3.4, 2.6), (-1.8, -2.8), spacing=0.11)
 
 
-@level(27, "Mid-air", "flip while the water falls")
+@level(27, "Mid-air", "flip while the water rolls")
 def mid_air(L):
     pin = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
     L.cup("W", 3.4, 7.5, 1.8, 1.4, inverted=True)
-    L.seg((-1.7, 4.5), (2.3, 6.1), name="Roof")
+    L.seg((-1.2, 5.0), (2.55, 6.0), name="Roof")
     L.seg((4.45, -8), (4.45, 7.6))
     L.gravity_button = True
-    L.budget = 6.5
+    L.budget = 10.5
     L.stars = (30, 60, 85)
-    L.solution.stroke((-3.4, 5.2), (0.2, 1.4))
+    L.solution.stroke((-3.4, 5.2), (4.2, -0.8))
     L.solution.pull(pin)
-    L.solution.wait(1.8)
+    L.solution.wait(1.4)
     L.solution.press(GRAVITY_BUTTON, 0)
 
 
@@ -459,9 +461,9 @@ def seesaw_sort(L):
 def up_in_flames(L):
     L.ball_grid("W", 8, 2, -1.6, 3.1)
     L.box(-2.175, 3.9, 0.15, 1.8)
-    L.box(-1.025, 3.9, 0.15, 1.8, name="Divider")
+    L.box(-1.025, 2.9, 0.15, 3.8, name="Divider")
     L.box(-1.6, 4.875, 1.3, 0.15, name="Lid")
-    L.wood(-1.6, 3.0, 1.3, 0.2)
+    L.wood(-0.8, 3, 2.9, 0.2)
     L.tray(-0.2, 0, 1.4, 0.8, balls=("L", 4, 3))
     L.cup("L", -0.15, 7.4, 1.6, 1.2, inverted=True)
     L.cup("W", 3, -7.2, 1.8, 1.4)

@@ -242,8 +242,9 @@ class Level:
 
 class Pin:
     def __init__(self, handle, travel):
-        self.handle = handle
+        self.handle = handle  # where the handle starts
         self.travel = travel
+        self.moved = 0.0      # how far a solution has pulled it so far
 
 
 class Timeline:
@@ -269,14 +270,19 @@ class Timeline:
         self.frame += len(path) * frames_per_point + 6
 
     def pull(self, pin, fraction=1.0, over=0.5):
-        """Drags a pin's handle right by `fraction` of its travel in `over` seconds."""
+        """Drags a pin's handle right until it has gone `fraction` of its travel, in
+        `over` seconds; the finger starts where the handle is now."""
         hx, hy = pin.handle
-        distance = min(pin.travel * fraction + 0.3, 4.55 - hx)  # the finger stays on the screen
+        start = hx + pin.moved
+        target = pin.travel * fraction
+        overshoot = 0.3 if fraction >= 1.0 else 0.0  # a full pull goes past the end of the travel
+        end = min(hx + target + overshoot, 4.55)  # the finger stays on the screen
         steps = max(2, round(over * 60))
-        path = [(hx + distance * i / steps, hy) for i in range(steps + 1)]
+        path = [(start + (end - start) * i / steps, hy) for i in range(steps + 1)]
         self.strokes.append({"id": 0, "start": self.frame, "points": [px(*p) for p in path],
                              "framesPerPoint": 1})
         self.frame += len(path) + 6
+        pin.moved = target
 
     def drag(self, start, end, over=0.5):
         """A finger drag from `start` to `end` (world units), such as a pin pushed back."""
@@ -287,10 +293,11 @@ class Timeline:
                              "framesPerPoint": 1})
         self.frame += len(path) + 6
 
-    def tap(self, point):
-        self.strokes.append({"id": 0, "start": self.frame, "points": [px(*point), px(*point)],
-                             "framesPerPoint": 1})
-        self.frame += 8
+    def push_back(self, pin, over=0.5):
+        """Drags a pulled pin back to where it started."""
+        hx, hy = pin.handle
+        self.drag((hx + pin.moved, hy), (hx - 0.2, hy), over)
+        pin.moved = 0.0
 
     def press(self, screen_point, frame):
         """A tap on a HUD button, given in screen pixels, at `frame` at the earliest."""

@@ -497,9 +497,9 @@ def switch(L):
     L.solution.stroke((-3.9, 4.9), (-0.65, 3.05))
     L.solution.stroke((2.4, 2.3), (0.7, 3))
     L.solution.pull(trap)
-    L.solution.pull(pin, fraction=0.45)
+    L.solution.pull(pin, fraction=0.9 / 1.85)  # 0.9 units: the lava cell opens, the water cell stays shut
     L.solution.wait(3)
-    L.solution.drag((trap.handle[0] + trap.travel, trap.handle[1]), trap.handle)
+    L.solution.push_back(trap)
     L.solution.pull(pin)
 
 

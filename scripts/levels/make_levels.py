@@ -224,7 +224,7 @@ def seesaw(L):
     L.budget = 10
     L.stars = (30, 60, 85)
     L.solution.stroke((3.6, 1.2), (-1.9, -5.4))
-    L.solution.frame = max(L.solution.frame, 150 + 45)
+    L.solution.frame = max(L.solution.frame, 240)  # the bar tilts right as the water lands
     L.solution.pull(pin)
 
 
@@ -445,15 +445,15 @@ def seesaw_sort(L):
     L.cup("W", 3.3, -3, 1.6, 1.4)
     L.seesaw(0, 1.6, 4, 25, 2.5)
     L.budget = 5
-    L.stars = (30, 60, 80)
+    L.stars = (30, 60, 70)
     L.restart_after = 3
     L.tracking = 21
     L.zone = (-9.5, 3.3)
     L.solution.stroke((1.8, 0.2), (2.6, -1.4))
     L.solution.stroke((-1.8, 0.2), (-2.6, -1.4))
-    L.solution.frame = max(L.solution.frame, 330)
+    L.solution.frame = max(L.solution.frame, 390)  # lava as the bar tips right
     L.solution.pull(lava)
-    L.solution.frame = max(L.solution.frame, 630)
+    L.solution.frame = max(L.solution.frame, 520)  # water as the bar tips right again
     L.solution.pull(water)
 
 
@@ -514,9 +514,9 @@ def seesaw_fire(L):
     L.tracking = 17
     L.zone = (-9.5, 3.4)
     L.solution.stroke((1.8, 0.2), (2.35, -1.3))
-    L.solution.frame = max(L.solution.frame, 270)
+    L.solution.frame = max(L.solution.frame, 330)  # lava on the beat
     L.solution.pull(lava)
-    L.solution.frame = max(L.solution.frame, 700)
+    L.solution.frame = max(L.solution.frame, 1200)  # water once the lid has burnt
     L.solution.pull(water)
 
 

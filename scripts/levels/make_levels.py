@@ -151,7 +151,7 @@ def acid_test(L):
     L.cup("A", 3.2, -6.6, 1.6, 1.4, back=-3.2)
     L.budget = 9
     L.stars = (30, 60, 85)
-    L.solution.stroke((-3.6, 4.8), (-1.0, -2.15))
+    L.solution.stroke((-3.6, 4.8), (-1.1, -2.1))
     L.solution.pull(pin)
 
 
@@ -265,7 +265,7 @@ def catch_and_flip(L):
     L.budget = 11
     L.stars = (30, 60, 85)
     L.zone = (-9.5, -1)
-    L.solution.stroke((-3.4, 5.2), (2.3, 0), (2.9, 1.8))
+    L.solution.stroke((-3.4, 5.2), (2.0, 0), (2.6, 1.8))
     L.solution.pull(pin)
     L.solution.wait(4)
     L.solution.press(GRAVITY_BUTTON, 0)
@@ -396,11 +396,11 @@ def track_layer(L):
     L.cup("W", -2.8, -4.4, 1.8, 1.4)
     L.box(-2.5, 1.5, 4.2, 0.3, name="Shelf")
     L.budget = 9
-    L.stars = (30, 60, 85)
+    L.stars = (30, 60, 75)
     L.solution.stroke((-3.6, 5), (1.6, 3))
     L.solution.pull(pin)
     L.solution.wait(0.6)
-    L.solution.stroke((3.4, 2.6), (-1.8, -2.8), spacing=0.11)
+    L.solution.stroke((3.4, 2.6), (-2.4, -3.1), spacing=0.11)
 
 
 @level(27, "Mid-air", "flip while the water rolls")
@@ -510,13 +510,13 @@ def seesaw_fire(L):
     L.cup("W", 3.3, -4, 1.6, 1.6, lid=True)
     L.seesaw(0, 1.6, 4, 30, 3.5)
     L.budget = 2.5
-    L.stars = (30, 60, 80)
+    L.stars = (30, 60, 65)
     L.tracking = 17
     L.zone = (-9.5, 3.4)
     L.solution.stroke((1.8, 0.2), (2.35, -1.3))
-    L.solution.frame = max(L.solution.frame, 330)  # lava on the beat
+    L.solution.frame = max(L.solution.frame, 310)  # lava on the beat
     L.solution.pull(lava)
-    L.solution.frame = max(L.solution.frame, 1200)  # water once the lid has burnt
+    L.solution.frame = max(L.solution.frame, 1180)  # water once the lid has burnt, as the bar tips right
     L.solution.pull(water)
 
 

@@ -3,7 +3,6 @@
 // still earns its three stars. A level that stops being solvable fails here.
 
 #include "ProgramRun.h"
-#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

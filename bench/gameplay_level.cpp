@@ -7,12 +7,12 @@
 #include "engine/core/Engine.h"
 #include "engine/data/DataLoader.h"
 #include "game/GameSetup.h"
+#include "bench/RatioBench.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <fmt/format.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -163,35 +163,8 @@ struct BareLevel {
     }
 };
 
-template <class Level>
-double Time(Level& level) {
-    const auto start = std::chrono::steady_clock::now();
-    level.Run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_GameLevelVsBareBox2D(benchmark::State& state) {
-    double ours = 0.0;
-    double bare = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto game = std::make_unique<GameLevel>();
-        auto box2d = std::make_unique<BareLevel>();
-        state.ResumeTiming();
-        const double o = Time(*game);
-        const double b = Time(*box2d);
-        ours += o;
-        bare += b;
-        state.SetIterationTime(o);
-        state.PauseTiming();
-        game.reset();
-        box2d.reset();
-        state.ResumeTiming();
-    }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["game_ms_per_frame"] = 1000.0 * ours / n / kFrames;
-    state.counters["box2d_ms_per_frame"] = 1000.0 * bare / n / kFrames;
-    state.counters["ratio"] = ours / bare;
+    bench::MeasureAgainst<GameLevel, BareLevel>(state, kFrames, "game", "box2d", "frame");
 }
 BENCHMARK(BM_GameLevelVsBareBox2D)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 

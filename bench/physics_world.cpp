@@ -8,11 +8,11 @@
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "bench/RatioBench.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -54,6 +54,9 @@ struct EngineWorld {
         }
     }
     void Step() { physics.Step(); }
+    void Run() {
+        for (int s = 0; s < kSteps; ++s) Step();
+    }
 };
 
 struct BareWorld {
@@ -102,37 +105,13 @@ struct BareWorld {
         }
     }
     void Step() { world.Step(0.02f, 8, 3); }
+    void Run() {
+        for (int s = 0; s < kSteps; ++s) Step();
+    }
 };
 
-template <class World>
-double TimeSteps(World& world) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int s = 0; s < kSteps; ++s) world.Step();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_EngineVsBareBox2D(benchmark::State& state) {
-    double ours = 0.0;
-    double bare = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto engineWorld = std::make_unique<EngineWorld>();
-        auto bareWorld = std::make_unique<BareWorld>();
-        state.ResumeTiming();
-        const double o = TimeSteps(*engineWorld);
-        const double b = TimeSteps(*bareWorld);
-        ours += o;
-        bare += b;
-        state.SetIterationTime(o);
-        state.PauseTiming();
-        engineWorld.reset();
-        bareWorld.reset();
-        state.ResumeTiming();
-    }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["engine_ms_per_step"] = 1000.0 * ours / n / kSteps;
-    state.counters["box2d_ms_per_step"] = 1000.0 * bare / n / kSteps;
-    state.counters["ratio"] = ours / bare;
+    bench::MeasureAgainst<EngineWorld, BareWorld>(state, kSteps, "engine", "box2d", "step");
 }
 BENCHMARK(BM_EngineVsBareBox2D)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 

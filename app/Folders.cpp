@@ -2,7 +2,11 @@
 
 #include "app/Version.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace app {
 namespace {
@@ -45,6 +49,18 @@ std::filesystem::path ResolveAssetsFolder(const EnvLookup& env, const std::files
         if (std::filesystem::is_regular_file(installed / "build.json", ec)) return installed;
     }
     return DefaultAssetsFolder();
+}
+
+bool CanWriteIn(const std::filesystem::path& folder, std::string& why) {
+    std::string probe = (folder / ".brimful-probe-XXXXXX").string();
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    close(fd);
+    unlink(probe.c_str());
+    return true;
 }
 
 }  // namespace app

@@ -29,4 +29,8 @@ using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
 [[nodiscard]] std::filesystem::path ResolveAssetsFolder(const EnvLookup& env = SystemEnv,
                                                         const std::filesystem::path& binaryFolder = ExecutableFolder());
 
+// Whether a new file can be made in `folder` (one is made and removed again);
+// when not, `why` holds the system's reason ("Permission denied").
+[[nodiscard]] bool CanWriteIn(const std::filesystem::path& folder, std::string& why);
+
 }  // namespace app

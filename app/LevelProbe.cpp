@@ -5,9 +5,12 @@
 #include "game/gameplay/Ball2D.h"
 #include "game/gameplay/BallCollector.h"
 #include "game/gameplay/LevelCompletionSuccessManager.h"
+#include "game/input/InputReader.h"
+#include "game/input/LineManager.h"
 #include "game/ui/UIRestartButtonController.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 
@@ -25,6 +28,17 @@ void LevelProbe::ReadOutcome(engine::Engine& engine, RunSummary& summary) const 
     // The level's one restart button, looked for among hidden objects too (the level's end hides it).
     const auto* restart = engine.FindObjectOfType<VornGames::UIRestartButtonController>(true);
     summary.restartRolled = restart && restart->IsRolling();
+    ReadInk(engine, summary);
+}
+
+// Rounded to 3 decimals, so the line reads the same on every machine.
+void LevelProbe::ReadInk(engine::Engine& engine, RunSummary& summary) {
+    const auto milli = [](float value) { return std::round(static_cast<double>(value) * 1000.0) / 1000.0; };
+    const auto* lines = engine.FindObjectOfType<VornGames::LineManager>();
+    const auto* reader = engine.FindObjectOfType<VornGames::InputReader>();
+    summary.lines = lines ? lines->LineCount() : 0;
+    summary.ink = lines ? milli(lines->InkLength()) : 0.0;
+    summary.inkBudget = reader ? milli(reader->MaxDrawingLength()) : 0.0;
 }
 
 // A ball a cup has counted is collected, even while it still rolls in the cup;

@@ -25,6 +25,8 @@ public:
     // Fills collected, total, stars and restartRolled from the level being played;
     // leaves them at zero when the active scene is not a level.
     void ReadOutcome(engine::Engine& engine, RunSummary& summary) const;
+    // Fills lines, ink and inkBudget from the level's line manager and input reader.
+    static void ReadInk(engine::Engine& engine, RunSummary& summary);
 
     // True when every ball of the game is collected (counted by a cup), gone or
     // slower than kRestSpeed (and so in a scene without balls).

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/DataLoader.h"
 #include "game/GameSetup.h"
+#include "bench/BareBox2D.h"
 #include "bench/RatioBench.h"
 
 #include <benchmark/benchmark.h>
@@ -141,22 +142,7 @@ struct BareLevel {
             Box(Body(b2_staticBody, BouncerAt(k)), 0, 0, 0, 1.0f, 0.2f, false);
             Box(Body(b2_staticBody, PlankAt(k)), 0, 0, 0, 1.6f, 0.24f, false);
         }
-        for (int i = 0; i < kBalls; ++i) {
-            b2Body* body = Body(b2_dynamicBody, BallAt(i));
-            body->SetAngularDamping(0.05f);
-            b2CircleShape circle;
-            circle.m_radius = kRadius;
-            b2FixtureDef fd;
-            fd.shape = &circle;
-            fd.density = 1.0f;
-            fd.friction = 0.4f;
-            body->CreateFixture(&fd);
-            b2MassData md;
-            body->GetMassData(&md);
-            md.I *= 1.0f / md.mass;  // the unit mass the game gives its balls
-            md.mass = 1.0f;
-            body->SetMassData(&md);
-        }
+        for (int i = 0; i < kBalls; ++i) benchbox2d::AddBall(world, BallAt(i).x, BallAt(i).y, kRadius);
     }
     void Run() {
         for (int s = 0; s < kSteps; ++s) world.Step(0.02f, 8, 3);

@@ -256,6 +256,7 @@ private:
         return c.started_ & c.enabled_ & !c.destroyPending_ & o.activeInHierarchy_ & !o.destroyPending_;
     }
     GameObject& NewObject(Scene& scene, std::string name, std::unique_ptr<Transform> transform);
+    static void CollectSubtree(const GameObject& root, std::vector<const GameObject*>& out);
     GameObject& CopySubtree(const GameObject& original, Scene& scene);
     void Enable(Component& c);
     void Disable(Component& c);
@@ -308,6 +309,10 @@ private:
     bool inFrame_ = false;                    // a frame (or the teardown) is walking the objects
     std::shared_ptr<AsyncSceneLoad> pendingAsync_;
     double accumulatorTicks_ = 0.0;
+    double elapsedTicks_ = 0.0;           // headless: scaled ticks of the frames before this one
+    double elapsedUnscaledTicks_ = 0.0;
+    double lastFrameTicks_ = 0.0;         // the frame before this one, and its time scale
+    double lastTimeScale_ = 1.0;
     int stepsInLastFrame_ = 0;
     bool lastFramePresented_ = true;
     bool quitRequested_ = false;

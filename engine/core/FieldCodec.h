@@ -79,6 +79,9 @@ struct FieldOwner {
 
 const char* JsonKind(const nlohmann::json& j);
 [[noreturn]] void ThrowWrongType(const nlohmann::json& j, std::string_view expected);
+// A number that fits a float: finite and inside its range (1e39 is refused,
+// where a cast would make it infinite and the physics would abort on it).
+float ReadFloat(const nlohmann::json& j);
 // "#RRGGBB", "#RRGGBBAA", [r, g, b] or [r, g, b, a] in 0..1.
 Color ReadColor(const nlohmann::json& j);
 // Reads obj.* "name" -> field for a nested plain struct; unknown keys are errors.
@@ -136,8 +139,12 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static constexpr bool kHasReferences = false;
     static void Read(const nlohmann::json& j, T& v, LoadContext&) {
-        if (!j.is_number()) ThrowWrongType(j, "a number");
-        v = j.get<T>();
+        if constexpr (std::is_same_v<T, float>) {
+            v = ReadFloat(j);
+        } else {
+            if (!j.is_number()) ThrowWrongType(j, "a number");
+            v = j.get<T>();  // the parser refuses numbers beyond a double
+        }
     }
 };
 
@@ -178,7 +185,7 @@ struct FieldCodec<Vec2> {
     static constexpr bool kHasReferences = false;
     static void Read(const nlohmann::json& j, Vec2& v, LoadContext&) {
         if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) ThrowWrongType(j, "[x, y]");
-        v = {j[0].get<float>(), j[1].get<float>()};
+        v = {ReadFloat(j[0]), ReadFloat(j[1])};
     }
 };
 
@@ -189,7 +196,7 @@ struct FieldCodec<Vec3> {
         if (!j.is_array() || j.size() < 2 || j.size() > 3) ThrowWrongType(j, "[x, y] or [x, y, z]");
         for (const auto& e : j)
             if (!e.is_number()) ThrowWrongType(j, "[x, y] or [x, y, z]");
-        v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+        v = {ReadFloat(j[0]), ReadFloat(j[1]), j.size() == 3 ? ReadFloat(j[2]) : 0.0f};
     }
 };
 
@@ -199,7 +206,7 @@ struct FieldCodec<Quat> {
     // A z angle in degrees, or Euler angles [x, y, z].
     static void Read(const nlohmann::json& j, Quat& v, LoadContext& ctx) {
         if (j.is_number()) {
-            v = Quat::Euler(0, 0, j.get<float>());
+            v = Quat::Euler(0, 0, ReadFloat(j));
             return;
         }
         Vec3 e;

@@ -1,6 +1,7 @@
 #pragma once
 // Frame time. Headless runs count integer ticks of 1/300 s (a 1/60 s frame is
-// 5 ticks, a 0.02 s physics step 6), so the same input is always the same run.
+// 5 ticks, a 0.02 s physics step 6), so the same input is always the same run;
+// their `time` is derived from the ticks (1.0 exactly after 60 frames).
 
 #include <cstdint>
 

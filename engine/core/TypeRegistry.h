@@ -23,6 +23,7 @@
 #include "engine/core/SceneIssues.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,10 @@ public:
             };
         }
         fields_.push_back(std::move(info));
+        lastLowest_ = nullptr;
+        if constexpr (std::is_same_v<M, float> || std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3>) {
+            lastLowest_ = [member](const Owner& o) { return LowestPart(static_cast<const T&>(o).*member); };
+        }
         return *this;
     }
     // Registers `method` as the click action `name` of this component type.
@@ -81,6 +86,11 @@ public:
         sceneChecks_.push_back([check](const Component& c, SceneIssues& issues) { (static_cast<const T&>(c).*check)(issues); });
         return *this;
     }
+    // The number (or every part of the vector) just registered must be above 0
+    // when a file sets it, as a collider's size or radius must be.
+    TypeBuilder& Positive() { return Bounded(true); }
+    // The same, but 0 is allowed (a collider's edge radius).
+    TypeBuilder& NotNegative() { return Bounded(false); }
     // The field just registered must be given (a reference: must not be null).
     TypeBuilder& Required() {
         if (!fields_.empty()) fields_.back().required = true;
@@ -93,6 +103,7 @@ public:
         TypeBuilder<B> base;
         B::Reflect(base);
         for (auto& f : base.TakeFields()) fields_.push_back(std::move(f));
+        lastLowest_ = nullptr;
         if constexpr (std::is_base_of_v<Component, T>) {
             for (auto& a : base.TakeActions()) actions_.push_back(std::move(a));
             for (auto& c : base.TakeSceneChecks()) sceneChecks_.push_back(std::move(c));
@@ -105,7 +116,23 @@ public:
     std::vector<SceneCheckFn> TakeSceneChecks() { return std::move(sceneChecks_); }
 
 private:
+    static float LowestPart(float v) { return v; }
+    static float LowestPart(Vec2 v) { return std::min(v.x, v.y); }
+    static float LowestPart(Vec3 v) { return std::min({v.x, v.y, v.z}); }
+    TypeBuilder& Bounded(bool strict) {
+        if (fields_.empty() || !lastLowest_) throw std::logic_error("Positive and NotNegative follow a float, Vec2 or Vec3 Field");
+        FieldInfo<Owner>& f = fields_.back();
+        f.read = [read = std::move(f.read), lowest = lastLowest_, strict](Owner& o, const nlohmann::json& j, LoadContext& ctx) {
+            read(o, j, ctx);
+            const float least = lowest(o);
+            if (strict && !(least > 0.0f)) throw FieldError(fmt::format("{} must be greater than 0", j.dump()));
+            if (!strict && !(least >= 0.0f)) throw FieldError(fmt::format("{} must not be negative", j.dump()));
+        };
+        return *this;
+    }
+
     std::vector<FieldInfo<Owner>> fields_;
+    std::function<float(const Owner&)> lastLowest_;  // of the field just registered, when it is a number or a vector
     std::vector<ActionInfo> actions_;
     std::vector<SceneCheckFn> sceneChecks_;
 };

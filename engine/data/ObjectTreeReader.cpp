@@ -25,7 +25,7 @@ std::string JoinPath(const std::string& parent, std::string_view name) {
 
 Vec3 ReadScale(const json& j, LoadContext& ctx) {
     if (j.is_number()) {
-        const float s = j.get<float>();
+        const float s = ReadFloat(j);
         return {s, s, s};
     }
     Vec3 s;

@@ -28,7 +28,7 @@ public:
     static constexpr float kMinSegmentLength = 0.02f;
 
     static void Reflect(TypeBuilder<EdgeCollider2D>& t) {
-        t.Inherit<Collider2D>().Field("points", &EdgeCollider2D::points).Field("edgeRadius", &EdgeCollider2D::edgeRadius);
+        t.Inherit<Collider2D>().Field("points", &EdgeCollider2D::points).Field("edgeRadius", &EdgeCollider2D::edgeRadius).NotNegative();
     }
 
     // The points as set, in the object's local space (before offset and scale).

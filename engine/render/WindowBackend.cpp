@@ -1,6 +1,6 @@
 #include "engine/render/WindowBackend.h"
 
-#include "engine/render/LogicalScreen.h"
+#include "engine/core/LogicalScreen.h"
 
 #include <fmt/format.h>
 
@@ -109,6 +109,19 @@ float WindowBackend::FeatherPixels() const {
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     const float scale = Letterbox::Fit(w, h).scale;
     return scale > 0.0f ? std::max(1.0f, 1.0f / scale) : 1.0f;
+}
+
+void WindowBackend::SetTextInput(bool on) {
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
+std::string WindowBackend::GetClipboardText() const {
+    char* clip = SDL_GetClipboardText();  // "" when empty; SDL's to free either way
+    if (!clip) return {};
+    std::string text(clip);
+    SDL_free(clip);
+    return text;
 }
 
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] Letterbox GetLetterbox() const override;
     [[nodiscard]] bool HasWindow() const override { return true; }
     [[nodiscard]] float FeatherPixels() const override;
+    void SetTextInput(bool on) override;
+    [[nodiscard]] std::string GetClipboardText() const override;
     [[nodiscard]] SDL_Window* GetWindow() const { return window_.get(); }
 
     // Between the desktop's full screen and the window it was (F11).

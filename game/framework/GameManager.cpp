@@ -1,9 +1,14 @@
 #include "game/framework/GameManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "game/framework/EventManager.h"
 #include "game/framework/LevelManager.h"
+#include "game/gameplay/GravityChanger.h"
+#include "game/gameplay/LevelCompletionSuccessManager.h"
+#include "game/ui/FakeLeaderboard.h"
+#include "game/ui/FakeLeaderboardStarsFiller.h"
 #include "game/ui/RankCalculator.h"
 #include "game/ui/UIRestartButtonController.h"
 
@@ -23,6 +28,8 @@ void GameManager::Awake() {
     EventManager::OnLose().Subscribe(this, &GameManager::LoseGameManager);
     subscribed_ = true;
     rankCalculator = engine.FindObjectOfType<RankCalculator>();
+    fakeLeaderboard = engine.FindObjectOfType<FakeLeaderboard>(true);
+    levelCompletionSuccessManager = engine.FindObjectOfType<LevelCompletionSuccessManager>();
 }
 
 void GameManager::OnDisable() {
@@ -35,13 +42,40 @@ void GameManager::OnDisable() {
 void GameManager::LevelFinishedSequence() {
     if (finishing_) return;  // two presses in one frame finish the level once
     finishing_ = true;
-    if (auto* restart = GetEngine().FindObjectOfType<UIRestartButtonController>()) restart->HideRestartButton();
+    engine::Engine& engine = GetEngine();
+    if (auto* gravity = engine.FindObjectOfType<GravityChanger>()) gravity->HideGravityButton();
+    if (auto* restart = engine.FindObjectOfType<UIRestartButtonController>()) restart->HideRestartButton();
     StartRoutine(FinishLevel());
 }
 
+// The sequence needs no star to run: a press without one counts as one star.
+int GameManager::EarnedStars() const {
+    const LevelCompletionSuccessManager* stars = levelCompletionSuccessManager.Get();
+    if (stars && stars->isThirdStarEarned) return 3;
+    if (stars && stars->isSecondStarEarned) return 2;
+    return 1;
+}
+
+// The new rank is stored before anything shows, so leaving during the
+// animation keeps it. A level whose scene lacks the leaderboard (or the rank)
+// says so and still moves on: the player is never stuck at the level's end.
 engine::Routine GameManager::FinishLevel() {
-    const int stars = 1;
-    rankCalculator->CalculateNewRank(stars);
+    engine::Engine& engine = GetEngine();
+    const int oldRank = rankCalculator ? rankCalculator->CurrentRank() : 1;
+    int newRank = oldRank;
+    if (rankCalculator) {
+        rankCalculator->CalculateNewRank(EarnedStars());
+        newRank = rankCalculator->CurrentRank();
+    } else {
+        engine::log::Errorf("GameManager on {}: the level has no RankCalculator", GetGameObject().GetPath());
+    }
+    if (fakeLeaderboard) {
+        fakeLeaderboard->GetGameObject().SetActive(true);
+        if (auto* filler = engine.FindObjectOfType<FakeLeaderboardStarsFiller>(true)) filler->FillFakeLeaderboardCanvasStars();
+        co_await fakeLeaderboard->StartFakeLeaderboardCO(oldRank, newRank);
+    } else {
+        engine::log::Errorf("GameManager on {}: the level has no FakeLeaderboard", GetGameObject().GetPath());
+    }
     co_await engine::WaitForSeconds{kWaitBeforeNextLevelInSecs};
     if (auto levels = LevelManager::Instance()) levels->LoadNextLevel();
 }

@@ -13,6 +13,8 @@
 
 namespace VornGames {
 
+class FakeLeaderboard;
+class LevelCompletionSuccessManager;
 class RankCalculator;
 
 class GameManager : public engine::Component {
@@ -40,8 +42,11 @@ protected:
 
 private:
     engine::Routine FinishLevel();
+    [[nodiscard]] int EarnedStars() const;
 
     engine::Handle<RankCalculator> rankCalculator;
+    engine::Handle<FakeLeaderboard> fakeLeaderboard;  // the leaderboard screen, inactive during play
+    engine::Handle<LevelCompletionSuccessManager> levelCompletionSuccessManager;
     bool didWin = false;
     bool finishing_ = false;
     bool subscribed_ = false;

@@ -1,6 +1,7 @@
 #include "game/framework/PreferenceManager.h"
 
 #include "engine/core/Engine.h"
+#include "game/framework/LevelCount.h"
 
 void PreferenceManager::Awake() {
     if (!instance) instance = engine::Handle<PreferenceManager>(this);
@@ -9,3 +10,5 @@ void PreferenceManager::Awake() {
 int PreferenceManager::CurrentLevel() const { return GetEngine().GetPrefs().GetInt(kCurrentLevelKey, 1); }
 
 void PreferenceManager::SetCurrentLevel(int targetValue) { GetEngine().GetPrefs().SetInt(kCurrentLevelKey, targetValue); }
+
+void PreferenceManager::AdvanceCurrentLevel() { SetCurrentLevel(VornGames::NextCount(CurrentLevel())); }

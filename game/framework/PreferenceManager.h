@@ -16,6 +16,9 @@ public:
     // The stored "CurrentLevel", 1 when nothing is stored.
     [[nodiscard]] int CurrentLevel() const;
     void SetCurrentLevel(int targetValue);
+    // Stores CurrentLevel() + 1 (the canvas next-level button); at the largest
+    // integer the counter stays there instead of wrapping to a negative level.
+    void AdvanceCurrentLevel();
 
 protected:
     void Awake() override;

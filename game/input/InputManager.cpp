@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/render/LogicalScreen.h"
+#include "engine/core/LogicalScreen.h"
 
 #include <algorithm>
 #include <cmath>

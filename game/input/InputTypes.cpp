@@ -5,12 +5,16 @@
 #include "game/input/InputReader.h"
 #include "game/input/Line.h"
 #include "game/input/LineManager.h"
+#include "game/input/DrawManager.h"
 #include "game/input/InputManager.h"
 #include "game/input/JoystickMovement.h"
 #include "game/input/PlayerMovementHoldExample.h"
 #include "game/input/PlayerMovementJoystickExample.h"
+#include "game/input/MeshDrawer.h"
 #include "game/input/PlayerMovementSwipeExample.h"
 #include "game/input/TutorialManager.h"
+#include "game/input/Scribble.h"
+#include "game/input/ScribbleOnHandLifted.h"
 
 namespace VornGames {
 
@@ -27,6 +31,11 @@ void RegisterInputTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<PlayerMovementHoldExample>("PlayerMovementHoldExample");
     types.RegisterComponent<PlayerMovementJoystickExample>("PlayerMovementJoystickExample");
     types.RegisterComponent<PlayerMovementSwipeExample>("PlayerMovementSwipeExample");
+    // Free-hand stroke tools.
+    types.RegisterComponent<Managers::DrawManager>("DrawManager");
+    types.RegisterComponent<MeshDrawer>("MeshDrawer");
+    types.RegisterComponent<Scribble>("Scribble");
+    types.RegisterComponent<ScribbleOnHandLifted>("ScribbleOnHandLifted");
 }
 
 }  // namespace VornGames

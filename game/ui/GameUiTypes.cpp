@@ -1,6 +1,8 @@
 #include "game/ui/GameUiTypes.h"
 
+#include "game/ui/FakeLeaderboardStarsFiller.h"
 #include "game/ui/RankCalculator.h"
+#include "game/ui/StarEarnedAnimation.h"
 #include "game/ui/UINextLevelButtonController.h"
 #include "game/ui/UIRestartButtonController.h"
 
@@ -25,6 +27,8 @@ void RegisterGameUiTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<UIRestartButtonController>("UIRestartButtonController");
     types.RegisterComponent<UINextLevelButtonController>("UINextLevelButtonController");
     types.RegisterComponent<RankCalculator>("RankCalculator");
+    types.RegisterComponent<StarEarnedAnimation>("StarEarnedAnimation");
+    types.RegisterComponent<FakeLeaderboardStarsFiller>("FakeLeaderboardStarsFiller");
 
     // The leaderboard: its rows, their sources and the climb.
     types.RegisterComponent<UIRankSlot>("UIRankSlot");

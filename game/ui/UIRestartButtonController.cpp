@@ -4,6 +4,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/framework/LevelManager.h"
 #include "game/gameplay/LevelCompletionSuccessManager.h"
+#include "game/gameplay/LevelCompletionSuccessManager.h"
 
 namespace VornGames {
 

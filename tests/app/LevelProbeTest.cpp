@@ -30,3 +30,22 @@ TEST(LevelProbe, ReportsTheRestartButtonRollingAlsoOnceTheLevelsEndHidItFromView
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelProbe, ReportsTheLinesOnScreenTheirInkAndTheBudget) {
+    gametest::GameHarness game;
+    ASSERT_TRUE(game.Load(gametest::FixturePath("game/input/fixtures/drawing.json")));
+    // A tap (no ink) and a stroke whose points lie 1 unit apart (the first is the first move).
+    game.Play(R"({"frames": [{"frame": 0, "touches": [{"id": 0, "phase": "Began", "x": 540, "y": 1170}]},
+                             {"frame": 1, "touches": [{"id": 0, "phase": "Ended", "x": 540, "y": 1170}]}],
+                  "strokes": [{"start": 3, "points": [[540, 600], [657, 600], [774, 600], [891, 600]]}]})");
+    game.RunFrames(10);
+    app::RunSummary summary;
+    app::LevelProbe::ReadInk(game.Engine(), summary);
+    EXPECT_EQ(summary.lines, 1);
+    EXPECT_DOUBLE_EQ(summary.ink, 2.0);
+    EXPECT_DOUBLE_EQ(summary.inkBudget, 100.0);
+}
+
+}  // namespace

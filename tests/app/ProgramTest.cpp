@@ -1,5 +1,6 @@
 // The built program itself: exit statuses and what reaches stdout and stderr.
 
+#include "ProgramRun.h"
 #include "TempFolder.h"
 #include "app/Version.h"
 #include "engine/input/TouchTimeline.h"
@@ -15,31 +16,12 @@
 namespace {
 
 using apptest::ReadText;
+using apptest::Result;
+using apptest::RunProgram;
 using apptest::TempFolder;
 using apptest::WriteText;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 const std::string kFixtures = BRIMFUL_TEST_DATA_DIR "/app/fixture";
-
-// Runs brimful with `args` (already shell-quoted where needed) and `env` before it.
-// Its default data folder is inside `dir`, so no run touches the real one.
-Result RunProgram(const TempFolder& dir, const std::string& args, const std::string& env = "") {
-    const auto out = dir / "stdout.txt";
-    const auto err = dir / "stderr.txt";
-    const std::string command = "XDG_DATA_HOME='" + (dir / "xdg").string() + "' " + env + " '" BRIMFUL_BINARY "' " +
-                                args + " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
-    const int raw = std::system(command.c_str());
-    Result r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = ReadText(out);
-    r.err = ReadText(err);
-    return r;
-}
 
 TEST(ProgramTest, BadCommandLinesExitWithTwoAndOneLine) {
     TempFolder dir;
@@ -65,7 +47,8 @@ std::string Assets(const char* fixture) { return "BRIMFUL_ASSETS='" + kFixtures 
 
 std::string Summary(const std::string& scene, int frames, int total = 0) {
     return "{\"scene\":\"" + scene + "\",\"frames\":" + std::to_string(frames) +
-           ",\"collected\":0,\"total\":" + std::to_string(total) + ",\"stars\":0,\"restartRolled\":false}\n";
+           ",\"collected\":0,\"total\":" + std::to_string(total) +
+           ",\"stars\":0,\"restartRolled\":false,\"lines\":0,\"ink\":0.0,\"inkBudget\":0.0}\n";
 }
 
 TEST(ProgramTest, HeadlessRunPrintsOneJsonLineAndStoresTheLevel) {
@@ -132,6 +115,52 @@ TEST(ProgramTest, WindowedRecordingIsSavedWhenTheRunEnds) {
     EXPECT_NO_THROW((void)engine::TouchTimeline::Load(file));
 }
 
+TEST(ProgramTest, AWindowGivenFramesInputOrUntilSettledEndsWithTheResultLine) {
+    TempFolder dir;
+    WriteText(dir / "tap.json", R"({"frames": [{"frame": 0, "touches": [{"id": 0, "phase": "Began", "x": 540, "y": 900}]},
+                                              {"frame": 1, "touches": [{"id": 0, "phase": "Ended", "x": 540, "y": 900}]}]})");
+    const std::string window = "SDL_VIDEODRIVER=dummy " + Assets("good");
+    const Result frames = RunProgram(dir, "--frames 3", window);
+    EXPECT_EQ(frames.status, 0) << frames.err;
+    EXPECT_EQ(frames.out, Summary("logo", 3));
+    const Result input = RunProgram(dir, "--scene 2 --frames 2 --input '" + (dir / "tap.json").string() + "'", window);
+    EXPECT_EQ(input.status, 0) << input.err;
+    EXPECT_EQ(input.out, Summary("level_002", 2, 1));  // the fixture level holds one ball
+    // A scene without balls has settled once a second has passed.
+    const Result settled = RunProgram(dir, "--until-settled", window);
+    EXPECT_EQ(settled.status, 0) << settled.err;
+    EXPECT_EQ(settled.out.rfind("{\"scene\":\"logo\",\"frames\":", 0), 0u) << settled.out;
+    EXPECT_EQ(apptest::CountLines(settled.out), 1);
+}
+
+TEST(ProgramTest, ALevelThatCannotLoadIsNotStoredAsTheLevelToOpen) {
+    TempFolder dir;
+    std::filesystem::copy(kFixtures + "/good", dir / "assets", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(dir / "assets" / "scenes" / "level_002.json");
+    const std::string dataDir = "--data-dir '" + (dir / "data").string() + "'";
+    const Result r = RunProgram(dir, "--headless --scene 2 --frames 1 " + dataDir,
+                                "BRIMFUL_ASSETS='" + (dir / "assets").string() + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(apptest::CountLines(r.err), 1) << r.err;
+    EXPECT_EQ(ReadText(dir / "data" / "prefs.json").find("Scene"), std::string::npos);
+}
+
+TEST(ProgramTest, ARecordingThatCouldNotBeSavedIsRefusedAtTheStart) {
+    TempFolder dir;
+    WriteText(dir / "plain", "not a folder");
+    const std::pair<std::string, std::string> cases[] = {
+        {(dir / "missing" / "touches.json").string(), "No such file or directory"},
+        {(dir / "plain" / "touches.json").string(), "Not a directory"},
+    };
+    for (const auto& [file, reason] : cases) {
+        const Result r = RunProgram(dir, "--record '" + file + "' --frames 3", "SDL_VIDEODRIVER=dummy " + Assets("good"));
+        EXPECT_EQ(r.status, 1) << file;
+        EXPECT_EQ(r.out, "") << "no frame ran";
+        EXPECT_EQ(r.err, "brimful: --record " + file + ": cannot write in " + std::filesystem::path(file).parent_path().string() +
+                             ": " + reason + "\n");
+    }
+}
+
 TEST(ProgramTest, SceneCheckReportsTheBrokenSceneByFile) {
     TempFolder dir;
     const Result good = RunProgram(dir, "--check-scenes", Assets("good"));
@@ -186,6 +215,19 @@ TEST(ProgramTest, SaveToolRoundTripsWithTheEnvironmentsPassphrase) {
 }  // namespace
 
 namespace {
+
+// Drawing on the strokes demo logs every pointer point as an information line.
+TEST(ProgramTest, InformationLinesPrintOnlyWithVerbose) {
+    TempFolder dir;
+    WriteText(dir / "stroke.json", R"({"strokes": [{"start": 1, "points": [[300, 600], [400, 650], [500, 700]]}]})");
+    const std::string run = "--headless --demo strokes --frames 8 --input '" + (dir / "stroke.json").string() + "'";
+    const Result quiet = RunProgram(dir, run);
+    EXPECT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.err.find("[info]"), std::string::npos) << quiet.err;
+    const Result verbose = RunProgram(dir, run + " --verbose");
+    EXPECT_EQ(verbose.status, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("[info]"), std::string::npos);
+}
 
 // A replayed level is solved only when its result line counts balls: a total of 0
 // means a level without balls or a probe that cannot see them, never a solution.

@@ -38,6 +38,29 @@ TEST(Random, IntegerRangesExcludeTheUpperBoundFloatsIncludeBoth) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000)) << "seeded runs replay";
 }
 
+TEST(Time, HeadlessGameTimeIsCountedNotSummed) {
+    Engine e;
+    e.RunFrames(61);  // time is read at the start of a frame: 60 whole frames lie behind
+    EXPECT_EQ(e.GetTime().time, 1.0);
+    EXPECT_EQ(e.GetTime().unscaledTime, 1.0);
+    e.RunFrames(5940);
+    EXPECT_EQ(e.GetTime().time, 100.0);
+
+    e.GetTime().timeScale = 0.5f;
+    e.RunFrames(121);  // behind the last: one whole-speed frame, then 120 at half speed
+    EXPECT_DOUBLE_EQ(e.GetTime().time, 100.0 + 1.0 / 60.0 + 1.0);
+    EXPECT_EQ(e.GetTime().unscaledTime, 100.0 + 121.0 / 60.0);
+}
+
+TEST(Time, AWindowKeepsItsRealTimeClock) {
+    EngineConfig config;
+    config.headless = false;
+    Engine e(config);
+    for (double dt : {0.25, 0.5, 0.125}) e.RunFrame(dt);
+    EXPECT_EQ(e.GetTime().time, 0.75) << "the frames before the last one";
+    EXPECT_EQ(e.GetTime().deltaTime, 0.125f);
+}
+
 TEST(Preferences, PersistAcrossStoresAndWriteThroughAtOnce) {
     TempFolder dir;
     PreferenceStore p(dir.path);

@@ -137,6 +137,21 @@ TEST_F(RoleLoader, ABuildWithoutALevelSceneLogsAndLoadsNothing) {
     EXPECT_EQ(e.ActiveBuildIndex(), 1);
 }
 
+TEST_F(RoleLoader, TheLevelCounterCountsUpAndStopsAtTheLargestInteger) {
+    UseGameBuild();
+    ASSERT_TRUE(e.LoadSceneNow(2));
+    PreferenceManager& prefs = *PreferenceManager::Instance();
+    EXPECT_EQ(prefs.CurrentLevel(), 1) << "nothing stored";
+    prefs.AdvanceCurrentLevel();
+    EXPECT_EQ(e.GetPrefs().GetInt("CurrentLevel"), 2);
+    prefs.SetCurrentLevel(std::numeric_limits<int>::max());
+    prefs.AdvanceCurrentLevel();
+    EXPECT_EQ(prefs.CurrentLevel(), std::numeric_limits<int>::max());
+    EventManager::SceneEndEvent();
+    game.RunFrames(1);
+    EXPECT_EQ(e.ActiveBuildIndex(), SceneSystem::LevelScene(std::numeric_limits<int>::max(), 7));
+}
+
 TEST_F(RoleLoader, TheFirstLoaderOfAScenesIsTheInstanceUntilItsSceneGoes) {
     UseGameBuild();
     ASSERT_TRUE(e.LoadSceneNow(2));

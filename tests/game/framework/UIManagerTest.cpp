@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/framework/SceneSystem.h"
 #include "game/framework/UIManager.h"
 #include "tests/support/GameHarness.h"
 
@@ -44,7 +45,7 @@ TEST(UIManager, InALevelItShowsTheInLevelCanvasAndNextLevelStoresTheNextCounter)
     game.Play(Tap(kNextX, kEndY));
     game.RunFrames(2);
     EXPECT_EQ(e.GetPrefs().GetInt("CurrentLevel"), 5);
-    EXPECT_EQ(e.ActiveBuildIndex(), 2);  // the level of counter 5 in a build of one level
+    EXPECT_EQ(e.ActiveBuildIndex(), SceneSystem::LevelScene(5, e.SceneCount()));  // the level of counter 5
 }
 
 TEST(UIManager, LoseAndRestartReloadTheSameLevel) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/framework/SceneSystem.h"
 #include "game/framework/UIManager.h"
 #include "tests/support/GameHarness.h"
 
@@ -44,7 +45,7 @@ TEST(UIManager, InALevelItShowsTheInLevelCanvasAndNextLevelStoresTheNextCounter)
     game.Play(Tap(kNextX, kEndY));
     game.RunFrames(2);
     EXPECT_EQ(e.GetPrefs().GetInt("CurrentLevel"), 5);
-    EXPECT_EQ(e.ActiveBuildIndex(), 2);  // the level of counter 5 in a build of one level
+    EXPECT_EQ(e.ActiveBuildIndex(), SceneSystem::LevelScene(5, e.SceneCount()));
 }
 
 TEST(UIManager, LoseAndRestartReloadTheSameLevel) {
@@ -57,7 +58,8 @@ TEST(UIManager, LoseAndRestartReloadTheSameLevel) {
         game.Play(Tap(x, y));
         game.RunFrames(2);
         EXPECT_EQ(game.Engine().GetPrefs().GetInt("CurrentLevel"), 4);
-        EXPECT_EQ(game.Engine().ActiveBuildIndex(), 2) << "button at " << x << ", " << y;
+        EXPECT_EQ(game.Engine().ActiveBuildIndex(), SceneSystem::LevelScene(4, game.Engine().SceneCount()))
+            << "button at " << x << ", " << y;
     }
 }
 

@@ -74,6 +74,9 @@ int RunGame(const Options& options, const engine::EngineConfig& config, std::ost
         err << "brimful: " << e.what() << '\n';
         return 1;
     }
+    // Headless, nothing reads a frame's drawing unless a screenshot is asked for.
+    if (auto* renderer = engine->GetSubsystem<engine::Renderer>(); renderer && options.screenshot.empty())
+        renderer->SetFramesWanted(false);
     return RunOn(*engine, options, out, err);
 }
 

@@ -8,7 +8,7 @@ BRIMFUL_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   libbox2d-dev libbullet-dev libssl-dev openssl nlohmann-json3-dev libcli11-dev libfmt-dev
-  libtweeny-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool
 )
 

@@ -256,6 +256,7 @@ private:
         return c.started_ & c.enabled_ & !c.destroyPending_ & o.activeInHierarchy_ & !o.destroyPending_;
     }
     GameObject& NewObject(Scene& scene, std::string name, std::unique_ptr<Transform> transform);
+    static void CollectSubtree(const GameObject& root, std::vector<const GameObject*>& out);
     GameObject& CopySubtree(const GameObject& original, Scene& scene);
     void Enable(Component& c);
     void Disable(Component& c);

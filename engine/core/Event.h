@@ -20,12 +20,15 @@ namespace engine {
 template <class... Args>
 class Event {
 public:
-    template <class R>
-    void Subscribe(R* receiver, void (R::*method)(Args...)) {
+    // `method` may be declared on a base class of the receiver: Subscribe(this, &Base::OnWin).
+    template <class R, class C>
+        requires std::is_base_of_v<C, R>
+    void Subscribe(R* receiver, void (C::*method)(Args...)) {
         Replace([&](List& list) { list.push_back(Make(receiver, method)); });
     }
-    template <class R>
-    void Unsubscribe(R* receiver, void (R::*method)(Args...)) {
+    template <class R, class C>
+        requires std::is_base_of_v<C, R>
+    void Unsubscribe(R* receiver, void (C::*method)(Args...)) {
         RemoveLast(Make(receiver, method));
     }
     // Free functions (no receiver) for static listeners.
@@ -82,26 +85,39 @@ private:
         Replace([&](List& list) { list.erase(list.begin() + index); });
     }
 
-    template <class R>
-    static Handler Make(R* receiver, void (R::*method)(Args...)) {
+    // The receiver's identity is its C part (the class declaring the method), so a
+    // handler subscribed through a derived pointer unsubscribes through a base one.
+    // An engine object is checked for life before each call, also when it came
+    // through an interface pointer (an IClickable).
+    template <class R, class C>
+    static Handler Make(R* receiver, void (C::*method)(Args...)) {
         static_assert(sizeof(method) == kMethodSize, "member function pointers of one size");
         Handler h;
-        h.receiver = receiver;
+        h.receiver = static_cast<const C*>(receiver);
         std::memcpy(h.method, &method, kMethodSize);
+        const Object* object = nullptr;
         if constexpr (std::is_base_of_v<Object, R>) {
-            if (receiver) h.receiverId = static_cast<const Object*>(receiver)->Id();
+            object = receiver;
+        } else if constexpr (std::is_polymorphic_v<R>) {
+            object = dynamic_cast<const Object*>(receiver);
+        }
+        if (object) {
+            h.receiverId = object->Id();
             h.invoke = [](const Handler& self, Args... a) {
                 Object* live = ObjectRegistry::Resolve(self.receiverId);
                 if (!live) return;  // receiver destroyed: skipped
-                void (R::*m)(Args...);
+                C* target = nullptr;
+                if constexpr (std::is_base_of_v<Object, R>) target = static_cast<R*>(live);
+                else target = dynamic_cast<C*>(live);
+                void (C::*m)(Args...);
                 std::memcpy(&m, self.method, kMethodSize);
-                (static_cast<R*>(live)->*m)(a...);
+                (target->*m)(a...);
             };
         } else {
             h.invoke = [](const Handler& self, Args... a) {
-                void (R::*m)(Args...);
+                void (C::*m)(Args...);
                 std::memcpy(&m, self.method, kMethodSize);
-                (const_cast<R*>(static_cast<const R*>(self.receiver))->*m)(a...);
+                (const_cast<C*>(static_cast<const C*>(self.receiver))->*m)(a...);
             };
         }
         return h;

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 
 #include <cstddef>
+#include <type_traits>
 
 namespace engine {
 
@@ -15,10 +16,12 @@ class EventSink {
 public:
     explicit EventSink(Event<Args...>& event) : event_(event) {}
 
-    template <class R>
-    void Subscribe(R* receiver, void (R::*method)(Args...)) const { event_.Subscribe(receiver, method); }
-    template <class R>
-    void Unsubscribe(R* receiver, void (R::*method)(Args...)) const { event_.Unsubscribe(receiver, method); }
+    template <class R, class C>
+        requires std::is_base_of_v<C, R>
+    void Subscribe(R* receiver, void (C::*method)(Args...)) const { event_.Subscribe(receiver, method); }
+    template <class R, class C>
+        requires std::is_base_of_v<C, R>
+    void Unsubscribe(R* receiver, void (C::*method)(Args...)) const { event_.Unsubscribe(receiver, method); }
     void Subscribe(void (*function)(Args...)) const { event_.Subscribe(function); }
     void Unsubscribe(void (*function)(Args...)) const { event_.Unsubscribe(function); }
     [[nodiscard]] std::size_t HandlerCount() const { return event_.HandlerCount(); }

@@ -39,8 +39,8 @@ void ObjectRegistry::Unregister(ObjectId id, std::string description) {
     Slot& slot = slots_[id.slot];
     if (slot.generation != id.generation || slot.object == nullptr) return;
     slot.object = nullptr;
+    Remember(slot, std::move(description));
     ++slot.generation;
-    slot.lastDescription = std::move(description);
     free_.push_back(id.slot);
     --live_;
 }
@@ -62,11 +62,22 @@ std::string ObjectRegistry::DescribeStale(ObjectId id) {
     if (id.epoch == 0) return "empty handle";
     if (id.epoch >= table.size() || table[id.epoch] == nullptr) return "handle of an engine that is gone";
     const ObjectRegistry& r = *table[id.epoch];
-    if (id.slot < r.slots_.size() && r.slots_[id.slot].generation == id.generation + 1 &&
-        !r.slots_[id.slot].lastDescription.empty()) {
-        return r.slots_[id.slot].lastDescription + " (destroyed)";
+    if (id.slot < r.slots_.size() && id.generation < r.slots_[id.slot].generation) {
+        const std::vector<Gone>& gone = r.slots_[id.slot].gone;
+        for (auto g = gone.rbegin(); g != gone.rend(); ++g)
+            if (g->from <= id.generation) {
+                const std::string& text = *r.descriptions_[g->description];
+                return text.empty() ? "destroyed object" : text + " (destroyed)";
+            }
     }
     return "destroyed object";
+}
+
+void ObjectRegistry::Remember(Slot& slot, std::string description) {
+    auto [it, added] = descriptionIndex_.try_emplace(std::move(description), static_cast<std::uint32_t>(descriptions_.size()));
+    if (added) descriptions_.push_back(&it->first);  // map nodes stay put
+    if (!slot.gone.empty() && slot.gone.back().description == it->second) return;
+    slot.gone.push_back({slot.generation, it->second});
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/ObjectId.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -32,13 +33,24 @@ public:
     [[nodiscard]] static std::string DescribeStale(ObjectId id);
 
 private:
+    // From generation `from` on (up to the next entry), the slot's dead occupants were
+    // descriptions_[description]: churning balls add an entry only when what dies
+    // in the slot changes, and each text is kept once.
+    struct Gone {
+        std::uint32_t from = 0;
+        std::uint32_t description = 0;
+    };
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 1;
-        std::string lastDescription;  // of the occupant of generation - 1
+        std::vector<Gone> gone;  // every earlier occupant, oldest first
     };
+    void Remember(Slot& slot, std::string description);
+
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
+    std::vector<const std::string*> descriptions_;  // the keys of descriptionIndex_, by index
+    std::unordered_map<std::string, std::uint32_t> descriptionIndex_;
     std::uint32_t epoch_;
     std::size_t live_ = 0;
 };

@@ -77,8 +77,9 @@ void SdlEventConverter::OnFingerMotion(const SDL_TouchFingerEvent& e, InputSink&
 void SdlEventConverter::OnFingerUp(const SDL_TouchFingerEvent& e, InputSink& sink) {
     const FingerKey* k = FindFinger(e);
     if (!k) return;
-    sink.touches.FingerUp(k->id, FromFinger({e.x, e.y}));
-    std::erase_if(fingers_, [&](const FingerKey& x) { return x.id == k->id; });
+    const int id = k->id;  // k points into fingers_, which the erase shifts
+    sink.touches.FingerUp(id, FromFinger({e.x, e.y}));
+    std::erase_if(fingers_, [id](const FingerKey& x) { return x.id == id; });
 }
 
 // ---------------------------------------------------------------- mouse

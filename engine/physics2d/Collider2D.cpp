@@ -220,7 +220,13 @@ void Collider2D::MoveOwnBody() {
     if (t.IsInMotion()) {
         // A tween moving a bar that has no body: from now on the body is a
         // kinematic one, driven with a velocity, so balls on it are carried.
-        if (body_->GetType() == b2_staticBody) body_->SetType(b2_kinematicBody);
+        if (body_->GetType() == b2_staticBody) {
+            // SetType drops the body's contacts and only touches its proxies; a
+            // transform (to where it is) has the next step find them again at
+            // once, so what rests on it never sees an exit.
+            body_->SetType(b2_kinematicBody);
+            body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+        }
         physics.FollowBody(*body_, p, angle);
         return;
     }

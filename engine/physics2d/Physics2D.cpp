@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/FixtureCollector.h"
 #include "engine/physics2d/PhysicsId.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
@@ -12,18 +13,6 @@ namespace engine {
 
 namespace {
 
-// Collects every fixture whose (padded) box overlaps the query box.
-class FixtureCollector : public b2QueryCallback {
-public:
-    explicit FixtureCollector(std::vector<b2Fixture*>& out) : out_(out) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        out_.push_back(fixture);
-        return true;
-    }
-
-private:
-    std::vector<b2Fixture*>& out_;
-};
 
 // A collider that queries may report: in the world and on a selected layer.
 Collider2D* QueryableCollider(b2Fixture& fixture, std::uint32_t epoch, LayerMask mask) {
@@ -66,6 +55,7 @@ Physics2D::Physics2D(Engine& engine)
       layers_(engine.GetLayers()),
       filter_(layers_, epoch_),
       contacts_(epoch_),
+      guard_(filter_),
       world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       time_(engine.GetTime()) {
     world_->SetContactFilter(&filter_);
@@ -84,7 +74,10 @@ void Physics2D::OnFixedStep(Engine&) { Step(); }
 void Physics2D::Step() {
     contacts_.BeginStep();
     StartMoves();
+    // Box2D's continuous collision only for bullets; the guard keeps the rest from passing through.
+    world_->SetContinuousPhysics(guard_.Before(*world_));
     world_->Step(kStep, kVelocityIterations, kPositionIterations);
+    guard_.After(*world_);
     EndMoves();
     contacts_.Gather(*world_);
     WriteBack();
@@ -241,7 +234,7 @@ void Physics2D::DestroyBody(b2Body* body) {
 
 void Physics2D::WakeBodiesIn(const Bounds2D& bounds) {
     found_.clear();
-    FixtureCollector collect(found_);
+    physics2d::FixtureCollector collect(found_);
     b2AABB box;
     box.lowerBound.Set(bounds.min.x, bounds.min.y);
     box.upperBound.Set(bounds.max.x, bounds.max.y);
@@ -257,7 +250,7 @@ void Physics2D::WakeBodiesIn(const Bounds2D& bounds) {
 void Physics2D::CollectPointHits(Vec2 point, LayerMask mask, std::vector<RaycastHit2D>& hits) {
     hits.clear();
     found_.clear();
-    FixtureCollector collect(found_);
+    physics2d::FixtureCollector collect(found_);
     b2AABB box;
     box.lowerBound.Set(point.x, point.y);
     box.upperBound.Set(point.x, point.y);

@@ -19,6 +19,7 @@
 #include "engine/physics2d/LayerContactFilter.h"
 #include "engine/core/LayerTable.h"
 #include "engine/physics2d/RaycastHit2D.h"
+#include "engine/physics2d/SweepGuard.h"
 
 #include <box2d/box2d.h>
 
@@ -110,6 +111,7 @@ public:
     void ForgetContacts(ObjectId collider) { contacts_.Forget(collider); }
     [[nodiscard]] std::uint32_t Epoch() const { return epoch_; }
     [[nodiscard]] const ContactTracker& Contacts() const { return contacts_; }
+    [[nodiscard]] const SweepGuard& Guard() const { return guard_; }
 
 private:
     // A pose written for a body, at the game time it stands for.
@@ -140,6 +142,7 @@ private:
     const LayerTable& layers_;  // the engine's, which outlives its subsystems
     LayerContactFilter filter_;
     ContactTracker contacts_;
+    SweepGuard guard_;
     std::unique_ptr<b2World> world_;
     std::vector<b2Fixture*> found_;   // query scratch, reused
     std::vector<b2Body*> toWake_;     // wake scratch, reused

@@ -28,13 +28,14 @@ public:
     }
 
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    // A member of a scene component: skipped once the receiver is destroyed.
-    template <class R>
-        requires std::is_base_of_v<Object, R>
-    void AddListener(R* receiver, void (R::*method)()) {
+    // A member of a scene component (or of a base class of it): skipped once the
+    // receiver is destroyed.
+    template <class R, class C>
+        requires(std::is_base_of_v<Object, R> && std::is_base_of_v<C, R>)
+    void AddListener(R* receiver, void (C::*method)()) {
         Handle<R> h(receiver);
         listeners_.push_back([h, method] {
-            if (R* r = h.Get()) (r->*method)();
+            if (R* r = h.Get()) (static_cast<C*>(r)->*method)();
         });
     }
     // Removes the listeners added at run time; the scene's actions stay.

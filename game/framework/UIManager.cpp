@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/framework/EventManager.h"
-#include "game/framework/LevelCount.h"
 #include "game/framework/PreferenceManager.h"
 #include "game/framework/SceneSystem.h"
 
@@ -145,7 +144,7 @@ void UIManager::ButtonSetter() {
     };
     wire(nexLevelButton, [] {
         if (PreferenceManager* prefs = PreferenceManager::Instance().Get())
-            prefs->SetCurrentLevel(VornGames::NextCount(prefs->CurrentLevel()));
+            prefs->AdvanceCurrentLevel();
         EventManager::SceneEndEvent();
     });
     wire(restartButton, [] {

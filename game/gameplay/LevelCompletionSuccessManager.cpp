@@ -1,8 +1,11 @@
 #include "game/gameplay/LevelCompletionSuccessManager.h"
 
 #include "engine/core/Engine.h"
+#include "game/gameplay/Ball2D.h"
 #include "game/gameplay/BallCollector.h"
 #include "game/gameplay/LevelButtons.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 
@@ -23,6 +26,43 @@ int LevelCompletionSuccessManager::StarPercentage(int n) const {
     if (n == 1) return firstStarPercentage;
     if (n == 2) return secondStarPercentage;
     return thirdStarPercentage;
+}
+
+namespace {
+
+// The scene being checked is not live yet: an object counts when it and its parents are set active.
+bool ActiveOnLoad(const engine::GameObject& object) {
+    for (const engine::Transform* t = &object.GetTransform(); t; t = t->GetParent())
+        if (!t->GetGameObject().IsActiveSelf()) return false;
+    return true;
+}
+
+// What the cups of `scene` will count on creation: the balls of each cup's liquid.
+int BallsTheCupsCount(const engine::Scene& scene) {
+    int total = 0;
+    for (const auto& cupObject : scene.Objects()) {
+        const BallCollector* cup = cupObject->GetComponent<BallCollector>();
+        if (!cup || !ActiveOnLoad(*cupObject)) continue;
+        for (const auto& ballObject : scene.Objects()) {
+            const Ball2D* ball = ballObject->GetComponent<Ball2D>();
+            if (ball && ActiveOnLoad(*ballObject) && ball->LiquidType() == cup->LiquidTypeAccept()) ++total;
+        }
+    }
+    return total;
+}
+
+}  // namespace
+
+void LevelCompletionSuccessManager::CheckScene(engine::SceneIssues& issues) const {
+    const int total = BallsTheCupsCount(GetGameObject().GetScene());
+    const char* fields[] = {"firstStarPercentage", "secondStarPercentage", "thirdStarPercentage"};
+    for (int star = 1; star <= 3; ++star) {
+        const int amount = BallAmountFor(total, StarPercentage(star));
+        if (amount > total)
+            issues.Error(fields[star - 1], fmt::format("star {} needs {} balls at {} %, but the cups count only {}: "
+                                                       "it can never be earned",
+                                                       star, amount, StarPercentage(star), total));
+    }
 }
 
 void LevelCompletionSuccessManager::Awake() {

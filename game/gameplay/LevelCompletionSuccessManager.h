@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/SceneIssues.h"
 #include "engine/core/TypeRegistry.h"
 
 #include <vector>
@@ -20,7 +21,8 @@ public:
     static void Reflect(engine::TypeBuilder<LevelCompletionSuccessManager>& t) {
         t.Field("firstStarPercentage", &LevelCompletionSuccessManager::firstStarPercentage)
             .Field("secondStarPercentage", &LevelCompletionSuccessManager::secondStarPercentage)
-            .Field("thirdStarPercentage", &LevelCompletionSuccessManager::thirdStarPercentage);
+            .Field("thirdStarPercentage", &LevelCompletionSuccessManager::thirdStarPercentage)
+            .SceneCheck(&LevelCompletionSuccessManager::CheckScene);
     }
 
     // The balls a star needs: ceil(float(total) / 100 * float(percentage)), in
@@ -42,6 +44,9 @@ public:
     [[nodiscard]] int StarsEarned() const;
     // The percentage of the star `n` (1, 2, 3), for the level checks.
     [[nodiscard]] int StarPercentage(int n) const;
+
+    // For the scene checks: a star whose amount exceeds the level's balls can never be earned.
+    void CheckScene(engine::SceneIssues& issues) const;
 
     engine::Event<int> OnStarEarned;                // the star's number, 1..3; its flag is already set
     engine::Event<int> OnBallCountDisplayerUpdate;  // the target the cups show next

@@ -125,7 +125,7 @@ TEST(ProgramTest, AWindowGivenFramesInputOrUntilSettledEndsWithTheResultLine) {
     EXPECT_EQ(frames.out, Summary("logo", 3));
     const Result input = RunProgram(dir, "--scene 2 --frames 2 --input '" + (dir / "tap.json").string() + "'", window);
     EXPECT_EQ(input.status, 0) << input.err;
-    EXPECT_EQ(input.out, Summary("level_002", 2));
+    EXPECT_EQ(input.out, Summary("level_002", 2, 1));  // the fixture level holds one ball
     // A scene without balls has settled once a second has passed.
     const Result settled = RunProgram(dir, "--until-settled", window);
     EXPECT_EQ(settled.status, 0) << settled.err;

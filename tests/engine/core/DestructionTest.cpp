@@ -57,6 +57,26 @@ TEST(Destruction, UsingAnEmptyHandleIsACheckedErrorNamingWhatItWas) {
     }
 }
 
+TEST(Destruction, AnEmptyHandleStillNamesItsTargetAfterTheSlotWasReusedAndFreedAgain) {
+    Engine e;
+    GameObject& cup = e.CreateObject("Cup");
+    Handle<Transform> cupTransform(&cup.GetTransform());
+    e.Destroy(cup);
+    e.RunFrame();
+    // Churn: every slot is taken and freed again, many times over, by other objects.
+    for (int round = 0; round < 20; ++round) {
+        GameObject& ball = e.CreateObject(round % 2 ? "Ball" : "Drop");
+        e.Destroy(ball);
+        e.RunFrame();
+    }
+    try {
+        (void)cupTransform->GetPosition();
+        FAIL() << "expected EmptyHandleError";
+    } catch (const EmptyHandleError& err) {
+        EXPECT_STREQ(err.what(), "Handle<Transform> used while empty: Transform on Cup (destroyed)");
+    }
+}
+
 TEST(Destruction, HandlesOfAnotherEngineReadEmpty) {
     Handle<GameObject> old;
     {

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventSink.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,38 @@ TEST_F(EventFixture, DestroyedReceiverIsSkipped) {
     e.RunFrame();
     event.Raise();
     EXPECT_EQ(calls, std::vector<std::string>{"b"});
+}
+
+// A handler declared on a base class, the second base of the receiver, so that
+// its address differs from the receiver's.
+struct Scorer {
+    virtual ~Scorer() = default;
+    int score = 0;
+    void AddScore(int points) { score += points; }
+};
+struct Cup : Component, Scorer {};
+
+TEST(EventArgs, AHandlerDeclaredOnABaseSubscribesWithoutACast) {
+    Engine e;
+    Cup& cup = e.CreateObject("Cup").AddComponent<Cup>();
+    Event<int> scored;
+    EventSink<int> sink(scored);
+    scored.Subscribe(&cup, &Cup::AddScore);  // &Cup::AddScore is a member of Scorer
+    sink.Subscribe(&cup, &Scorer::AddScore);
+    scored.Raise(2);
+    EXPECT_EQ(cup.score, 4);
+
+    scored.Unsubscribe(static_cast<Scorer*>(&cup), &Scorer::AddScore);
+    scored.Raise(1);
+    EXPECT_EQ(cup.score, 5) << "one handler left: the same one, through a base pointer";
+
+    Cup& other = e.CreateObject("Other").AddComponent<Cup>();
+    scored.Subscribe(static_cast<Scorer*>(&other), &Scorer::AddScore);
+    e.Destroy(cup.GetGameObject());
+    e.Destroy(other.GetGameObject());
+    e.RunFrame();
+    scored.Raise(1);  // the receivers are gone, even the one that came as a Scorer: skipped
+    EXPECT_EQ(scored.HandlerCount(), 2u);
 }
 
 TEST(EventArgs, PassesArgumentsAndFreeFunctions) {

@@ -176,4 +176,16 @@ TEST_F(Buttons, RemoveAllListenersKeepsTheScenesActions) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(Buttons, AListenerDeclaredOnABaseClassIsAddedWithoutACast) {
+    struct Restarter : engine::Component {
+        int restarts = 0;
+        void Restart() { ++restarts; }
+    };
+    struct LevelRestarter : Restarter {};
+    auto& restarter = engine.CreateObject("Restarter").AddComponent<LevelRestarter>();
+    button->onClick.AddListener(&restarter, &LevelRestarter::Restart);  // a member of Restarter
+    Tap({150, 150});
+    EXPECT_EQ(restarter.restarts, 1);
+}
+
 }  // namespace

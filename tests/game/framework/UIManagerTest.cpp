@@ -45,7 +45,7 @@ TEST(UIManager, InALevelItShowsTheInLevelCanvasAndNextLevelStoresTheNextCounter)
     game.Play(Tap(kNextX, kEndY));
     game.RunFrames(2);
     EXPECT_EQ(e.GetPrefs().GetInt("CurrentLevel"), 5);
-    EXPECT_EQ(e.ActiveBuildIndex(), SceneSystem::LevelScene(5, e.SceneCount()));
+    EXPECT_EQ(e.ActiveBuildIndex(), SceneSystem::LevelScene(5, e.SceneCount()));  // the level of counter 5
 }
 
 TEST(UIManager, LoseAndRestartReloadTheSameLevel) {

@@ -4,6 +4,7 @@
 
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "game/gameplay/Wood2D.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,44 @@ TEST(WoodTest, OtherLiquidsNeverBurnIt) {
         EXPECT_EQ(game.Engine().Find("Plank")->GetComponent<VornGames::Wood2D>()->BurnOutCountdownTimer(), 0.0f) << liquid;
         EXPECT_TRUE(game.Engine().Find("Plank")->GetComponent<engine::BoxCollider2D>()->IsEnabled()) << liquid;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A bar turning counter-clockwise a quarter turn every 2 s, a ball resting near its right end.
+std::string TurningBar(float endZ) {
+    return fmt::format(R"({{"name": "Bar", "components": [
+          {{"type": "Rigidbody2D", "bodyType": "Kinematic"}}, {{"type": "BoxCollider2D", "size": [3, 0.2]}},
+          {{"type": "RotatingObstacle", "endValue": [0, 0, {}], "duration": 2, "loopType": "Incremental", "ease": "Linear"}}]}},)",
+                       endZ) +
+           BallAt("B", "Acid", 1.2f, 0.31f);
+}
+
+TEST(RotatingObstacleTest, ABallOnATurningBarIsCarriedAsByAMovingSolid) {
+    GameHarness game;
+    ASSERT_TRUE(gametest::LoadScene(game, TurningBar(90.0f)));
+    auto& ball = *gametest::BallNamed(game, "B");
+    game.RunFrames(18);  // 0.3 s: the end has risen by about 0.28
+    // The bar's surface under the ball moves up at about 0.94 units/s (0.785 rad/s at 1.2 units).
+    EXPECT_GT(ball.GetTransform().GetPosition().y, 0.45f);
+    EXPECT_GT(ball.Rb().GetVelocity().y, 0.4f);
+    const float angle = game.Engine().Find("Bar")->GetTransform().GetEulerAngles().z;
+    EXPECT_NEAR(angle, 13.5f, 1.5f);
+}
+
+TEST(RotatingObstacleTest, TurnsForeverAndItsTweenDiesWithIt) {
+    GameHarness game;
+    ASSERT_TRUE(gametest::LoadScene(game, TurningBar(-360.0f)));
+    game.RunFrames(2);
+    auto& tweens = engine::Tweens::Of(game.Engine());
+    const int running = tweens.ActiveCount();
+    game.RunFrames(300);  // two and a half loops
+    EXPECT_EQ(tweens.ActiveCount(), running);
+    game.Engine().Destroy(game.Engine().Find("Bar"));
+    game.RunFrames(2);
+    EXPECT_EQ(tweens.ActiveCount(), running - 1);
 }
 
 }  // namespace

@@ -100,3 +100,19 @@ TEST_F(Climb, WithNoRowOfTheFinalRankThePlayerShrinksBackWhereItIsAndTheClimbEnd
 }
 
 }  // namespace
+
+namespace {
+
+class InstantClimb : public Climb {
+protected:
+    void SetUp() override { LoadScreen("leaderboard_instant.json"); }
+};
+
+TEST_F(InstantClimb, AScrollOfNoDurationJumpsTheCounterToItsEnd) {
+    PlayClimb(120, 97);
+    EXPECT_EQ(Shown(), (Rows{"94:94@3", "95:95@2", "96:96@1", "YOU:97@0", "97:98@-1", "98:99@-2", "99:100@-3"}));
+    for (const std::string& shown : counted) EXPECT_TRUE(shown == "120" || shown == "97") << shown;
+    EXPECT_EQ(counted.back(), "97");
+}
+
+}  // namespace

@@ -130,7 +130,7 @@ TEST(ProgramTest, AWindowGivenFramesInputOrUntilSettledEndsWithTheResultLine) {
     const Result settled = RunProgram(dir, "--until-settled", window);
     EXPECT_EQ(settled.status, 0) << settled.err;
     EXPECT_EQ(settled.out.rfind("{\"scene\":\"logo\",\"frames\":", 0), 0u) << settled.out;
-    EXPECT_EQ(apptest::CountLines(settled.out), 1);
+    EXPECT_EQ(testsupport::CountLines(settled.out), 1);
 }
 
 TEST(ProgramTest, ALevelThatCannotLoadIsNotStoredAsTheLevelToOpen) {
@@ -141,7 +141,7 @@ TEST(ProgramTest, ALevelThatCannotLoadIsNotStoredAsTheLevelToOpen) {
     const Result r = RunProgram(dir, "--headless --scene 2 --frames 1 " + dataDir,
                                 "BRIMFUL_ASSETS='" + (dir / "assets").string() + "'");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(apptest::CountLines(r.err), 1) << r.err;
+    EXPECT_EQ(testsupport::CountLines(r.err), 1) << r.err;
     EXPECT_EQ(ReadText(dir / "data" / "prefs.json").find("Scene"), std::string::npos);
 }
 

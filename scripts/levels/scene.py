@@ -86,4 +86,6 @@ def scene(level):
     objects.append(canvas)
     if not os.environ.get("LEVELS_BARE"):
         objects.append({"template": "Leaderboard", "active": False, "children": [{"template": "LeaderboardStars"}]})
+        if level.number == 2:  # where a first run starts: ask for a nickname
+            objects.append({"template": "NicknamePopup"})
     return {"name": f"level_{level.number:03d}", "objects": objects}

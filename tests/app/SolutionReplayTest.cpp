@@ -40,9 +40,16 @@ std::string SolutionFile(int level) {
 
 class Solution : public testing::TestWithParam<int> {};
 
-TEST_P(Solution, EarnsThreeStarsFromAFreshStart) {
+// A returning player: the nickname is chosen, so the first-run popup stays shut.
+void StoreNickname(const std::filesystem::path& data) {
+    std::filesystem::create_directories(data);
+    testsupport::WriteText(data / "prefs.json", R"({"ints": {}, "strings": {"Nickname": "Tester"}})");
+}
+
+TEST_P(Solution, EarnsThreeStars) {
     const int level = GetParam();
     apptest::TempFolder dir;
+    StoreNickname(dir / "data");
     const apptest::Result r = apptest::RunProgram(
         dir, "--headless --scene " + std::to_string(level) + " --input '" + SolutionFile(level) +
                  "' --until-settled --data-dir '" + (dir / "data").string() + "'");

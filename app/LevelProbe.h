@@ -9,8 +9,12 @@
 
 namespace engine {
 class Engine;
-class Rigidbody2D;
 }  // namespace engine
+
+namespace VornGames {
+class Ball2D;
+class BallCollector;
+}  // namespace VornGames
 
 namespace app {
 
@@ -21,13 +25,16 @@ public:
     // Fills collected, total, stars and restartRolled from the level being played;
     // leaves them at zero when the active scene is not a level.
     void ReadOutcome(engine::Engine& engine, RunSummary& summary) const;
+    // Fills lines, ink and inkBudget from the level's line manager and input reader.
+    static void ReadInk(engine::Engine& engine, RunSummary& summary);
 
-    // True when every ball is collected, gone or slower than kRestSpeed (and so in
-    // a scene without balls).
+    // True when every ball of the game is collected (counted by a cup), gone or
+    // slower than kRestSpeed (and so in a scene without balls).
     [[nodiscard]] bool BallsAtRest(engine::Engine& engine);
 
 private:
-    std::vector<engine::Rigidbody2D*> bodies_;  // reused every frame
+    std::vector<VornGames::Ball2D*> balls_;  // reused every frame
+    std::vector<VornGames::BallCollector*> cups_;
 };
 
 }  // namespace app

@@ -87,6 +87,7 @@ struct Parser {
         auto* headless = cli.add_flag("--headless", o.headless, "No window; fixed 1/60 s frames");
         record->excludes(headless);
         cli.add_option("--data-dir", o.dataDir, "Where preferences and saves live")->type_name("DIR");
+        cli.add_flag("--verbose", o.verbose, "Print information lines too (warnings and errors always)");
     }
 
     void AddHeadlessOptions() {

@@ -22,6 +22,7 @@ struct Options {
     std::optional<std::uint32_t> seed;      // --seed N: headless default 1, windowed the clock
     int soak = 0;                           // --soak N: every level's solution N times (0: off)
     std::filesystem::path dataDir;          // --data-dir DIR: preferences and saves
+    bool verbose = false;                   // --verbose: information lines too (warnings and errors always)
     bool checkScenes = false;               // --check-scenes: load every scene and report
     std::vector<std::filesystem::path> encryptFile;  // --encrypt-file IN OUT (empty or two)
     std::vector<std::filesystem::path> decryptFile;  // --decrypt-file IN OUT (empty or two)

@@ -12,6 +12,9 @@ std::string RunSummary::ToJsonLine() const {
     j["total"] = total;
     j["stars"] = stars;
     j["restartRolled"] = restartRolled;
+    j["lines"] = lines;
+    j["ink"] = ink;
+    j["inkBudget"] = inkBudget;
     // Replace, not throw, on a scene name that is not valid UTF-8.
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

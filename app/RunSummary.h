@@ -13,8 +13,12 @@ struct RunSummary {
     int total = 0;               // balls the level started with
     int stars = 0;               // 0-3
     bool restartRolled = false;  // the restart button started to spin
+    int lines = 0;               // drawn lines in the level now
+    double ink = 0.0;            // their total length, world units, to 3 decimals
+    double inkBudget = 0.0;      // the level's length budget, world units
 
-    // {"scene": ..., "frames": ..., "collected": ..., "total": ..., "stars": ..., "restartRolled": ...}
+    // {"scene": ..., "frames": ..., "collected": ..., "total": ..., "stars": ..., "restartRolled": ...,
+    //  "lines": ..., "ink": ..., "inkBudget": ...}
     [[nodiscard]] std::string ToJsonLine() const;
 };
 

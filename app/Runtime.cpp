@@ -47,7 +47,17 @@ engine::EngineConfig ConfigFor(const Options& options) {
     return config;
 }
 
+// --record: a recording that cannot be saved is found out now, not when the game quits.
+bool CanRecordInto(const std::filesystem::path& file, std::ostream& err) {
+    const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    std::string why;
+    if (CanWriteIn(folder, why)) return true;
+    err << "brimful: --record " << file.string() << ": cannot write in " << folder.string() << ": " << why << '\n';
+    return false;
+}
+
 int RunGame(const Options& options, const engine::EngineConfig& config, std::ostream& out, std::ostream& err) {
+    if (!options.record.empty() && !CanRecordInto(options.record, err)) return 1;
     std::unique_ptr<engine::WindowBackend> window;
     if (!config.headless) {
         std::string error;
@@ -64,6 +74,9 @@ int RunGame(const Options& options, const engine::EngineConfig& config, std::ost
         err << "brimful: " << e.what() << '\n';
         return 1;
     }
+    // Headless, nothing reads a frame's drawing unless a screenshot is asked for.
+    if (auto* renderer = engine->GetSubsystem<engine::Renderer>(); renderer && options.screenshot.empty())
+        renderer->SetFramesWanted(false);
     return RunOn(*engine, options, out, err);
 }
 
@@ -108,11 +121,14 @@ bool WriteOutputs(engine::Engine& engine, const Options& options, std::ostream& 
 int RunOn(engine::Engine& engine, const Options& options, std::ostream& out, std::ostream& err) {
     if (const int status = LoadStartScene(engine, options, err); status != 0) return status;
     if (!StartInput(engine, options, err)) return 1;
+    const HeadlessStop stop{options.frames, options.untilSettled};
     if (engine.GetConfig().headless) {
-        const HeadlessStop stop{options.frames, options.untilSettled};
         out << RunHeadless(engine, stop).ToJsonLine() << '\n';
     } else {
-        (void)RunWindowed(engine, options.frames);
+        const std::int64_t frames = RunWindowed(engine, stop);
+        // A scripted window (a test driving a real window) reads the outcome as a headless run does.
+        if (options.frames || !options.input.empty() || options.untilSettled)
+            out << Summarize(engine, frames).ToJsonLine() << '\n';
     }
     const bool written = WriteOutputs(engine, options, err);
     // Components that keep state on quit (saves, preferences) get their hook.
@@ -129,6 +145,8 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
         return RunSaveTool(SaveToolMode::Decrypt, options.decryptFile[0], options.decryptFile[1],
                            SavePassphrase(), err);
     }
+    // Information lines (a stroke logs every point) only when asked for.
+    engine::log::SetStderrLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     engine::EngineConfig config = ConfigFor(options);
     if (options.checkScenes) return RunSceneCheck(config, out, err);
     if (options.soak > 0) {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -23,19 +24,26 @@ std::vector<int> SolvedLevels(const engine::EngineConfig& config) {
     return levels;
 }
 
-// One replay in a fresh engine; an empty line when it could not start.
-std::string PlayOnce(const engine::EngineConfig& config, int level, std::ostream& err) {
+// One replay in a fresh engine; nothing when it could not start.
+std::optional<RunSummary> PlayOnce(const engine::EngineConfig& config, int level, std::ostream& err) {
     const auto engine = VornGames::CreateEngine(config);
     Options options;
     options.scene = level;
-    if (LoadStartScene(*engine, options, err) != 0) return {};
+    if (LoadStartScene(*engine, options, err) != 0) return std::nullopt;
     VornGames::UseTimeline(*engine, engine::TouchTimeline::Load(SolutionFile(config.assetsFolder, level)));
-    const std::string line = RunHeadless(*engine, HeadlessStop{std::nullopt, true}).ToJsonLine();
+    RunSummary summary = RunHeadless(*engine, HeadlessStop{std::nullopt, true});
     engine->Quit();
-    return line;
+    return summary;
 }
 
 }  // namespace
+
+bool ReportsBalls(const RunSummary& run, int level, std::ostream& err) {
+    if (run.total > 0) return true;
+    err << "brimful: --soak: level " << level << " reports a total of 0 balls; a level without balls (or a probe "
+        << "that finds none) is never solved\n";
+    return false;
+}
 
 std::filesystem::path SolutionFile(const std::filesystem::path& assetsFolder, int buildIndex) {
     return assetsFolder / "solutions" / fmt::format("{:03}.json", buildIndex);
@@ -54,12 +62,14 @@ int RunSoak(const engine::EngineConfig& config, int rounds, std::ostream& out, s
         int failures = 0;
         for (int round = 1; round <= rounds; ++round) {
             for (const int level : levels) {
-                const std::string line = PlayOnce(headless, level, err);
-                if (line.empty()) {
+                const std::optional<RunSummary> run = PlayOnce(headless, level, err);
+                if (!run) {
                     ++failures;
                     continue;
                 }
+                const std::string line = run->ToJsonLine();
                 out << line << '\n';
+                if (!ReportsBalls(*run, level, err)) ++failures;
                 const auto [it, isFirst] = first.emplace(level, line);
                 if (!isFirst && it->second != line) {
                     err << "brimful: --soak: level " << level << " ended differently in round " << round << ": "

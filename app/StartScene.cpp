@@ -25,8 +25,10 @@ int LoadBuildScene(engine::Engine& engine, int index, std::ostream& err) {
         err << '\n';
         return kUsageError;
     }
+    if (!engine.LoadSceneNow(index)) return 1;
+    // Stored only once it has loaded: a level that cannot open must not become the level to open.
     if (index >= 2) engine.GetPrefs().SetInt(kScenePreference, index);
-    return engine.LoadSceneNow(index) ? 0 : 1;
+    return 0;
 }
 
 int LoadDemo(engine::Engine& engine, const std::string& name, std::ostream& err) {

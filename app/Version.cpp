@@ -4,5 +4,6 @@ namespace app {
 
 const char* Version() { return BRIMFUL_VERSION; }
 const char* DefaultAssetsFolder() { return BRIMFUL_DEFAULT_ASSETS; }
+const char* InstalledAssetsFolder() { return BRIMFUL_INSTALLED_ASSETS; }
 
 }  // namespace app

@@ -1,15 +1,17 @@
 #pragma once
 // A run in a window: real frame time until the player closes the window (the
-// engine's input turns that into a quit) or --frames N have run.
+// engine's input turns that into a quit), --frames N have run, or with
+// --until-settled the balls have rested for 1 s (at most 120 s of real time).
+
+#include "app/HeadlessRun.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace engine { class Engine; }
 
 namespace app {
 
 // Returns the number of frames run.
-std::int64_t RunWindowed(engine::Engine& engine, std::optional<std::int64_t> frames);
+std::int64_t RunWindowed(engine::Engine& engine, const HeadlessStop& stop);
 
 }  // namespace app

@@ -1,13 +1,16 @@
-// One heavy world, 300 balls raining onto 50 zig-zag edges, stepped through
-// the engine's physics (step, write-back to transforms, per-pair contacts with
-// stay, hook dispatch) against the same world stepped by bare Box2D calls.
-// Reported as engine / Box2D (target: < 1.25).
+// A heavy world, 60 to 2000 balls raining onto 50 zig-zag edges, stepped
+// through the engine's physics (step, write-back to transforms, per-pair
+// contacts with stay, hook dispatch, the sweep guard) against the same world
+// stepped by bare Box2D calls with its own continuous collision. Reported as
+// engine / Box2D (target: < 1.25 at every size).
 
 #include "engine/core/Engine.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+
+#include "BareBox2D.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -20,7 +23,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int kBalls = 300;
 constexpr int kEdges = 50;
 constexpr int kSteps = 250;  // five seconds of play
 constexpr float kRadius = 0.2f;
@@ -44,9 +46,9 @@ struct EngineWorld {
     engine::Engine e;
     engine::Physics2D& physics = e.AddSubsystem<engine::Physics2D>(e);
 
-    EngineWorld() {
+    explicit EngineWorld(int balls) {
         for (int k = 0; k < kEdges; ++k) e.CreateObject("Edge").AddComponent<engine::EdgeCollider2D>().SetPoints(EdgePoints(k));
-        for (int i = 0; i < kBalls; ++i) {
+        for (int i = 0; i < balls; ++i) {
             engine::GameObject& ball = e.CreateObject("Ball");
             ball.GetTransform().SetPosition(BallAt(i));
             ball.AddComponent<engine::Rigidbody2D>();
@@ -59,47 +61,12 @@ struct EngineWorld {
 struct BareWorld {
     b2World world{b2Vec2(0.0f, -9.81f)};
 
-    BareWorld() {
+    explicit BareWorld(int balls) {
         for (int k = 0; k < kEdges; ++k) {
-            b2BodyDef def;
-            b2Body* body = world.CreateBody(&def);
             const std::vector<Vec2> points = EdgePoints(k);
-            auto at = [&](std::size_t i) { return b2Vec2(points[i].x, points[i].y); };
-            for (std::size_t p = 1; p < points.size(); ++p) {
-                // The shapes the engine makes: one one-sided edge per winding, the
-                // neighbouring points as ghosts, folded back at the free ends.
-                const b2Vec2 a = at(p - 1), b = at(p);
-                const b2Vec2 before = p >= 2 ? at(p - 2) : b;
-                const b2Vec2 after = p + 1 < points.size() ? at(p + 1) : a;
-                b2EdgeShape edge;
-                b2FixtureDef fd;
-                fd.shape = &edge;
-                fd.friction = 0.4f;
-                edge.SetOneSided(before, a, b, after);
-                body->CreateFixture(&fd);
-                edge.SetOneSided(after, b, a, before);
-                body->CreateFixture(&fd);
-            }
+            benchbox2d::AddLine(world, std::span<const Vec2>(points));
         }
-        for (int i = 0; i < kBalls; ++i) {
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            def.position.Set(BallAt(i).x, BallAt(i).y);
-            def.angularDamping = 0.05f;
-            b2Body* body = world.CreateBody(&def);
-            b2CircleShape circle;
-            circle.m_radius = kRadius;
-            b2FixtureDef fd;
-            fd.shape = &circle;
-            fd.density = 1.0f;
-            fd.friction = 0.4f;
-            body->CreateFixture(&fd);
-            b2MassData md;
-            body->GetMassData(&md);
-            md.I *= 1.0f / md.mass;  // the same unit mass the engine gives its balls
-            md.mass = 1.0f;
-            body->SetMassData(&md);
-        }
+        for (int i = 0; i < balls; ++i) benchbox2d::AddBall(world, BallAt(i).x, BallAt(i).y, kRadius);
     }
     void Step() { world.Step(0.02f, 8, 3); }
 };
@@ -112,12 +79,13 @@ double TimeSteps(World& world) {
 }
 
 void BM_EngineVsBareBox2D(benchmark::State& state) {
+    const int balls = static_cast<int>(state.range(0));
     double ours = 0.0;
     double bare = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto engineWorld = std::make_unique<EngineWorld>();
-        auto bareWorld = std::make_unique<BareWorld>();
+        auto engineWorld = std::make_unique<EngineWorld>(balls);
+        auto bareWorld = std::make_unique<BareWorld>(balls);
         state.ResumeTiming();
         const double o = TimeSteps(*engineWorld);
         const double b = TimeSteps(*bareWorld);
@@ -134,13 +102,13 @@ void BM_EngineVsBareBox2D(benchmark::State& state) {
     state.counters["box2d_ms_per_step"] = 1000.0 * bare / n / kSteps;
     state.counters["ratio"] = ours / bare;
 }
-BENCHMARK(BM_EngineVsBareBox2D)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_EngineVsBareBox2D)->Arg(60)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 // The same world run as the game runs it: whole headless frames.
 void BM_EngineFrames(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = std::make_unique<EngineWorld>();
+        auto world = std::make_unique<EngineWorld>(300);
         state.ResumeTiming();
         world->e.RunFrames(kSteps * 6 / 5);
         state.PauseTiming();

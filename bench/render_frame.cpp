@@ -1,7 +1,10 @@
-// Cost of drawing a busy level headless: 300 balls, 50 drawn lines and one
-// label. The frame benchmark builds the draw list through the engine's render
-// step; the screenshot benchmark adds SDL's software renderer replaying that
-// list at the full 1080 x 2340, as --screenshot does once at the end of a run.
+// Cost of drawing a busy level: 300 balls, 50 drawn lines and one label. The
+// frame benchmarks build the draw list through the engine's render step: with
+// the balls at rest (their kept tessellations copied), with every ball moved
+// a little each frame (all tessellated again), and headless with nobody
+// reading the frames (nothing built). The screenshot benchmarks replay the
+// list through SDL's software renderer at the full 1080 x 2340, as
+// --screenshot does, on a fresh surface and renderer each time and on kept ones.
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -83,8 +86,55 @@ void BM_SoftwareRenderOfTheFrame(benchmark::State& state) {
     }
 }
 
+void BM_RenderFrameBallsMoving(benchmark::State& state) {
+    Level level;
+    std::vector<engine::Transform*> balls;
+    for (engine::SpriteRenderer* sprite : level.e.FindObjectsOfType<engine::SpriteRenderer>()) balls.push_back(&sprite->GetTransform());
+    float nudge = 0.001f;
+    for (auto _ : state) {
+        nudge = -nudge;
+        for (engine::Transform* t : balls) t->Translate({nudge, 0.0f, 0.0f});
+        level.e.RunFrame();
+        benchmark::DoNotOptimize(level.renderer.LastFrame().Vertices().data());
+    }
+}
+
+void BM_RenderFrameHeadlessUnread(benchmark::State& state) {
+    Level level;
+    level.renderer.SetFramesWanted(false);
+    for (auto _ : state) level.e.RunFrame();
+}
+
+void BM_SoftwareRenderKept(benchmark::State& state) {
+    Level level;
+    engine::SoftwareFrame frame;
+    std::string error;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(frame.Render(level.renderer.LastFrame(), level.renderer.GetImages(), level.renderer.LastBackground(), error));
+}
+
+void BM_SoftwareRenderEmptyFresh(benchmark::State& state) {
+    engine::DrawList empty;
+    engine::ImageStore images;
+    std::string error;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::RenderToSurface(empty, images, engine::Color::Black(), error).get());
+}
+
+void BM_SoftwareRenderEmptyKept(benchmark::State& state) {
+    engine::DrawList empty;
+    engine::ImageStore images;
+    engine::SoftwareFrame frame;
+    std::string error;
+    for (auto _ : state) benchmark::DoNotOptimize(frame.Render(empty, images, engine::Color::Black(), error));
+}
+
 BENCHMARK(BM_RenderFrameHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderFrameBallsMoving)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderFrameHeadlessUnread)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SoftwareRenderOfTheFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRenderKept)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRenderEmptyFresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRenderEmptyKept)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,20 +1,19 @@
 #include "game/GameSetup.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/data/DataLoader.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedTouchSource.h"
 #include "engine/input/SdlTouchSource.h"
 #include "engine/path/PathTypes.h"
-#include "engine/physics2d/Collider2D.h"
+#include "engine/press/PressQuery.h"
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Physics2DTypes.h"
-#include "engine/physics3d/Collider3D.h"
-#include "engine/physics3d/Physics3D.h"
 #include "engine/physics3d/Physics3DTypes.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WindowBackend.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiTypes.h"
@@ -28,30 +27,12 @@
 namespace VornGames {
 namespace {
 
-
-// The press hook: the nearest 2D or 3D collider under the pointer, seen through
-// the main camera; the 3D world is asked only when a scene has made one.
-engine::Input::PressQuery PressThroughCamera(engine::Engine& engine) {
-    return [&engine](engine::Vec2 screenPoint) {
-        std::vector<engine::Handle<engine::GameObject>> targets;
-        const engine::Camera* camera = engine::Camera::Main(engine);
-        if (!camera) return targets;
-        const engine::Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f});
-        const engine::RaycastHit2D hit = engine::Physics2D::Of(engine).GetRayIntersection(ray.origin, ray.direction);
-        engine::RaycastHit3D hit3;
-        if (auto* world3d = engine.GetSubsystem<engine::Physics3D>()) hit3 = world3d->Raycast(ray.origin, ray.direction);
-        if (hit3 && (!hit || hit3.distance < hit.distance)) targets.emplace_back(hit3.collider->GetGameObject());
-        else if (hit) targets.emplace_back(hit.collider->GetGameObject());
-        return targets;
-    };
-}
-
 // The layers a finger's query looks at. An edge collider has no width, so a query
 // never hits it: on one of these layers it is almost surely a mistake.
 void WarnOfEdgesOnQueryLayers(engine::data::DataLoader& loader) {
     loader.AddObjectCheck([&loader](const engine::GameObject& object, const engine::data::CheckWarn& warn) {
         if (!object.GetComponent<engine::EdgeCollider2D>()) return;
-        const std::string& layer = loader.Layers().LayerName(object.GetLayer());
+        const std::string layer(loader.Layers().LayerToName(object.GetLayer()));
         if (layer == "Draggable" || layer == "Draw Layer" || layer == "Block Raycast") {
             warn("layer", "an EdgeCollider2D on the query layer \"" + layer + "\" is never hit by a finger");
         }
@@ -61,12 +42,36 @@ void WarnOfEdgesOnQueryLayers(engine::data::DataLoader& loader) {
 // The window's renderer has a logical size, so SDL already reports mouse points
 // in logical pixels and finger points as fractions of the logical screen: the
 // input's default mapping is the right one, and the letterbox is not applied twice.
+engine::WindowBackend* WindowOf(engine::Engine& engine) {
+    auto* renderer = engine.GetSubsystem<engine::Renderer>();
+    return renderer ? dynamic_cast<engine::WindowBackend*>(&renderer->GetBackend()) : nullptr;
+}
+
+// Escape quits (as the README says) and F11 toggles full screen.
+void OnKey(engine::Engine& engine, const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    if (key.keysym.sym == SDLK_ESCAPE) {
+        engine.Quit();
+        return;
+    }
+    if (key.keysym.sym == SDLK_F11) {
+        if (engine::WindowBackend* window = WindowOf(engine)) window->ToggleFullscreen();
+    }
+}
+
 void UseWindowInput(engine::Engine& engine, engine::Input& input) {
     engine::WindowMapping mapping;
     // Typing goes to the focused input field; closing the window quits.
     input.UseSource<engine::SdlTouchSource>(std::move(mapping), [&engine](const SDL_Event& event) {
         if (engine::Ui* ui = engine::Ui::Find(engine); ui && ui->HandleSdlEvent(event)) return;
-        if (event.type == SDL_QUIT) engine.Quit();
+        switch (event.type) {
+            case SDL_QUIT: engine.Quit(); return;
+            case SDL_KEYDOWN: OnKey(engine, event.key); return;
+            case SDL_WINDOWEVENT:
+                if (engine::WindowBackend* window = WindowOf(engine)) window->OnWindowEvent(event.window);
+                return;
+            default: return;
+        }
     });
 }
 
@@ -94,12 +99,15 @@ std::unique_ptr<engine::Engine> CreateBareEngine(const engine::EngineConfig& con
     auto engine = std::make_unique<engine::Engine>(config);
     RegisterGameTypes(engine->GetTypes());
     auto& input = engine->AddSubsystem<engine::Input>();
-    input.SetPressQuery(PressThroughCamera(*engine));
+    engine::InstallPressQuery(*engine, input);
     engine->AddSubsystem<engine::Physics2D>(*engine);
     engine->AddSubsystem<engine::Tweens>(*engine);
-    if (window) UseWindowInput(*engine, input);
+    const bool windowed = window != nullptr;
+    if (windowed) UseWindowInput(*engine, input);
     engine->AddSubsystem<engine::Renderer>(std::move(window));
     engine->AddSubsystem<engine::Ui>(*engine);
+    // Headless runs are silent; a window plays sound when the machine has a device.
+    engine->AddSubsystem<engine::Audio>(windowed ? engine::Audio::Device::Open : engine::Audio::Device::None);
     WarnOfEdgesOnQueryLayers(engine->AddSubsystem<engine::data::DataLoader>(*engine, config.assetsFolder));
     return engine;
 }

@@ -19,8 +19,19 @@ struct Collision2D;
 class Collider3D;
 
 // The frame walks only the components whose type overrides a per-frame or
-// fixed-step hook; most components have neither.
-enum ComponentHooks : std::uint8_t { kUpdateHook = 1, kFixedUpdateHook = 2, kAllFrameHooks = 3 };
+// fixed-step hook, and contacts are told only to types that override their
+// hook; most components have none of them.
+enum ComponentHooks : std::uint8_t {
+    kUpdateHook = 1,
+    kFixedUpdateHook = 2,
+    kAllFrameHooks = 3,
+    kTriggerEnter2DHook = 4,
+    kTriggerExit2DHook = 8,
+    kCollisionEnter2DHook = 16,
+    kCollisionStay2DHook = 32,
+    kCollisionExit2DHook = 64,
+    kAllHooks = 127,
+};
 
 template <class T>
 constexpr std::uint8_t OverriddenFrameHooks();
@@ -30,8 +41,8 @@ public:
     Component() = default;
     ~Component() override;
 
-    // Makes a T and notes which frame hooks its type overrides. A component made
-    // any other way is assumed to override both, which is always correct, only slower.
+    // Makes a T and notes which frame and contact hooks its type overrides. A component
+    // made any other way is assumed to override them all, which is always correct, only slower.
     template <class T, class... A>
     [[nodiscard]] static std::unique_ptr<T> Make(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
@@ -98,7 +109,7 @@ private:
     bool isEnabledNow_ = false;  // OnEnable ran more recently than OnDisable
     bool destroyPending_ = false;
     bool inStartQueue_ = false;
-    std::uint8_t frameHooks_ = kAllFrameHooks;
+    std::uint8_t frameHooks_ = kAllHooks;
     long long enabledFrame_ = 0;
     std::uint64_t creationOrder_ = 0;
     int routineCount_ = 0;
@@ -110,16 +121,20 @@ private:
 template <class T>
 constexpr std::uint8_t OverriddenFrameHooks() {
     std::uint8_t hooks = 0;
-    if constexpr (requires { &T::Update; }) {
-        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdateHook;
-    } else {
-        hooks |= kUpdateHook;
+#define BRIM_NOTE_HOOK(hook, bit, ...)                                                                      \
+    if constexpr (requires { &T::hook; }) {                                                                 \
+        if constexpr (!std::is_same_v<decltype(&T::hook), void (Component::*)(__VA_ARGS__)>) hooks |= bit; \
+    } else {                                                                                                \
+        hooks |= bit;                                                                                       \
     }
-    if constexpr (requires { &T::FixedUpdate; }) {
-        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kFixedUpdateHook;
-    } else {
-        hooks |= kFixedUpdateHook;
-    }
+    BRIM_NOTE_HOOK(Update, kUpdateHook)
+    BRIM_NOTE_HOOK(FixedUpdate, kFixedUpdateHook)
+    BRIM_NOTE_HOOK(OnTriggerEnter2D, kTriggerEnter2DHook, Collider2D&)
+    BRIM_NOTE_HOOK(OnTriggerExit2D, kTriggerExit2DHook, Collider2D&)
+    BRIM_NOTE_HOOK(OnCollisionEnter2D, kCollisionEnter2DHook, const Collision2D&)
+    BRIM_NOTE_HOOK(OnCollisionStay2D, kCollisionStay2DHook, const Collision2D&)
+    BRIM_NOTE_HOOK(OnCollisionExit2D, kCollisionExit2DHook, const Collision2D&)
+#undef BRIM_NOTE_HOOK
     return hooks;
 }
 

@@ -370,6 +370,8 @@ void Engine::RunFixedSteps(double ticks) {
         ++steps;
         time_.inFixedStep = true;
         time_.deltaTime = Time::kFixedDeltaTime;
+        // The frame's end less what the accumulator still holds.
+        time_.fixedTime = time_.time + frameDelta - accumulatorTicks_ / Time::kTicksPerSecond;
         // By index up to the count at the start: components made by a hook wait for their Start.
         const std::size_t count = fixedUpdaters_.size();
         for (std::size_t i = 0; i < count && i < fixedUpdaters_.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "engine/core/DataAsset.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerTable.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Random.h"
@@ -56,6 +57,11 @@ public:
     [[nodiscard]] TypeRegistry& GetTypes() { return types_; }
     [[nodiscard]] const TypeRegistry& GetTypes() const { return types_; }
     [[nodiscard]] ObjectRegistry& GetRegistry() { return registry_; }
+    // The project's layers: the built-in ones until the data loader reads
+    // assets/layers.json. Set it before colliders exist (the physics filters
+    // contacts through it but does not refilter existing ones).
+    [[nodiscard]] const LayerTable& GetLayers() const { return layers_; }
+    void SetLayers(LayerTable layers) { layers_ = std::move(layers); }
 
     // ---- subsystems ----
     template <class S, class... A>
@@ -277,6 +283,7 @@ private:
     Random random_;
     PreferenceStore prefs_;
     TypeRegistry types_;
+    LayerTable layers_;  // before the subsystems, which read it while they are destroyed
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
 

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -24,6 +26,14 @@ const char* JsonKind(const json& j) {
 
 void ThrowWrongType(const json& j, std::string_view expected) {
     throw FieldError(fmt::format("expected {}, got {}", expected, JsonKind(j)));
+}
+
+float ReadFloat(const json& j) {
+    if (!j.is_number()) ThrowWrongType(j, "a number");
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw FieldError(fmt::format("{} does not fit a float", j.dump()));
+    return static_cast<float>(d);
 }
 
 namespace {
@@ -51,7 +61,7 @@ Color ReadColor(const json& j) {
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) ThrowWrongType(j, expected);
     for (const auto& e : j)
         if (!e.is_number()) ThrowWrongType(j, expected);
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+    return {ReadFloat(j[0]), ReadFloat(j[1]), ReadFloat(j[2]), j.size() == 4 ? ReadFloat(j[3]) : 1.0f};
 }
 
 void ReadObjectReference(const json& j, LoadContext& ctx, std::function<void(GameObject&)> assign) {

@@ -7,6 +7,7 @@
 #include "engine/core/FieldError.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/NameSuggestion.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -62,6 +63,14 @@ struct FieldInfo {
     std::function<void(Owner&, const RemapTable&)> remap;  // empty unless the field holds references
 };
 
+// "unknown field", and the nearest field of `fields` when one is close.
+template <class Owner>
+std::string UnknownFieldMessage(std::string_view key, const std::vector<FieldInfo<Owner>>& fields) {
+    std::vector<std::string_view> names;
+    for (const auto& f : fields) names.push_back(f.name);
+    return "unknown field" + DidYouMean(key, names);
+}
+
 template <class T>
 struct FieldOwner {
     using type = std::conditional_t<std::is_base_of_v<Component, T>, Component,
@@ -70,6 +79,9 @@ struct FieldOwner {
 
 const char* JsonKind(const nlohmann::json& j);
 [[noreturn]] void ThrowWrongType(const nlohmann::json& j, std::string_view expected);
+// A number that fits a float: finite and inside its range (1e39 is refused,
+// where a cast would make it infinite and the physics would abort on it).
+float ReadFloat(const nlohmann::json& j);
 // "#RRGGBB", "#RRGGBBAA", [r, g, b] or [r, g, b, a] in 0..1.
 Color ReadColor(const nlohmann::json& j);
 // Reads obj.* "name" -> field for a nested plain struct; unknown keys are errors.
@@ -127,8 +139,12 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static constexpr bool kHasReferences = false;
     static void Read(const nlohmann::json& j, T& v, LoadContext&) {
-        if (!j.is_number()) ThrowWrongType(j, "a number");
-        v = j.get<T>();
+        if constexpr (std::is_same_v<T, float>) {
+            v = ReadFloat(j);
+        } else {
+            if (!j.is_number()) ThrowWrongType(j, "a number");
+            v = j.get<T>();  // the parser refuses numbers beyond a double
+        }
     }
 };
 
@@ -169,7 +185,7 @@ struct FieldCodec<Vec2> {
     static constexpr bool kHasReferences = false;
     static void Read(const nlohmann::json& j, Vec2& v, LoadContext&) {
         if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) ThrowWrongType(j, "[x, y]");
-        v = {j[0].get<float>(), j[1].get<float>()};
+        v = {ReadFloat(j[0]), ReadFloat(j[1])};
     }
 };
 
@@ -180,7 +196,7 @@ struct FieldCodec<Vec3> {
         if (!j.is_array() || j.size() < 2 || j.size() > 3) ThrowWrongType(j, "[x, y] or [x, y, z]");
         for (const auto& e : j)
             if (!e.is_number()) ThrowWrongType(j, "[x, y] or [x, y, z]");
-        v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+        v = {ReadFloat(j[0]), ReadFloat(j[1]), j.size() == 3 ? ReadFloat(j[2]) : 0.0f};
     }
 };
 
@@ -190,7 +206,7 @@ struct FieldCodec<Quat> {
     // A z angle in degrees, or Euler angles [x, y, z].
     static void Read(const nlohmann::json& j, Quat& v, LoadContext& ctx) {
         if (j.is_number()) {
-            v = Quat::Euler(0, 0, j.get<float>());
+            v = Quat::Euler(0, 0, ReadFloat(j));
             return;
         }
         Vec3 e;

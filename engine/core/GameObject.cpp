@@ -53,6 +53,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     if (!transform_) {
         if (auto* t = dynamic_cast<Transform*>(&c)) transform_ = t;
     }
+    hooks_ |= c.FrameHooks();
     components_.push_back(std::move(component));
     engine.OnComponentAttached(c);
     return c;

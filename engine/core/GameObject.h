@@ -70,6 +70,9 @@ public:
     }
     Component& AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Every hook (ComponentHooks) that a component ever added to this object overrides;
+    // a removed component's stay, so this may say more than is there, never less.
+    [[nodiscard]] std::uint8_t HookMask() const { return hooks_; }
 
 private:
     friend class Engine;
@@ -88,6 +91,7 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint8_t hooks_ = 0;
 };
 
 template <class T>

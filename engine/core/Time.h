@@ -21,6 +21,7 @@ struct Time {
     double time = 0.0;             // scaled seconds since start, at the start of this frame
     double unscaledTime = 0.0;
     bool inFixedStep = false;
+    double fixedTime = 0.0;        // scaled time the physics has reached: the end of the running (or last) step
 
     [[nodiscard]] float FixedDeltaTime() const { return kFixedDeltaTime; }
 };

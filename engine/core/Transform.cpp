@@ -147,6 +147,12 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(at);
 }
 
+bool Transform::IsInMotion() const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->motions_ > 0) return true;
+    return false;
+}
+
 void Transform::AddListener(Component& listener) {
     if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) listeners_.push_back(&listener);
 }

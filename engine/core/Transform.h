@@ -56,6 +56,22 @@ public:
     // For physics write-back: change the local placement without telling `except`.
     void SetWorldSilently(Vec3 world, Quat rotation, const Component* except);
 
+    // Writes made while a Motion lives on this transform (a tween's) are motion
+    // over time, not jumps: a kinematic body under it is driven there with a
+    // velocity and carries what rests on it. Listeners ask IsInMotion().
+    class Motion {
+    public:
+        explicit Motion(Transform& t) : t_(t) { ++t_.motions_; }
+        ~Motion() { --t_.motions_; }
+        Motion(const Motion&) = delete;
+        Motion& operator=(const Motion&) = delete;
+
+    private:
+        Transform& t_;
+    };
+    // Whether this transform or an ancestor is being written by a Motion now.
+    [[nodiscard]] bool IsInMotion() const;
+
 protected:
     // Called after any placement change of this transform or an ancestor.
     virtual void OnPlacementChanged() {}
@@ -72,6 +88,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::vector<Component*> listeners_;
+    int motions_ = 0;
 };
 
 }  // namespace engine

@@ -45,4 +45,16 @@ std::vector<std::string> TypeRegistry::ComponentNames() const {
     return names;
 }
 
+std::string TypeRegistry::UnknownComponentMessage(std::string_view name) const {
+    std::vector<std::string_view> names;
+    for (const auto& c : components_) names.push_back(c->name);
+    return fmt::format("unknown component type \"{}\"{}", name, DidYouMean(name, names));
+}
+
+std::string TypeRegistry::UnknownAssetMessage(std::string_view name) const {
+    std::vector<std::string_view> names;
+    for (const auto& a : assets_) names.push_back(a->name);
+    return fmt::format("unknown data asset type \"{}\"{}", name, DidYouMean(name, names));
+}
+
 }  // namespace engine

@@ -20,8 +20,10 @@
 #include "engine/core/DataAsset.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneIssues.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +38,9 @@ struct ActionInfo {
     std::string name;
     std::function<void(Component&)> call;
 };
+
+// A component's check of the scene it is in (see SceneIssues.h).
+using SceneCheckFn = std::function<void(const Component&, SceneIssues&)>;
 
 template <class T>
 class TypeBuilder {
@@ -60,6 +65,10 @@ public:
             };
         }
         fields_.push_back(std::move(info));
+        lastLowest_ = nullptr;
+        if constexpr (std::is_same_v<M, float> || std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3>) {
+            lastLowest_ = [member](const Owner& o) { return LowestPart(static_cast<const T&>(o).*member); };
+        }
         return *this;
     }
     // Registers `method` as the click action `name` of this component type.
@@ -69,6 +78,19 @@ public:
         actions_.push_back({std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }});
         return *this;
     }
+    // Registers `check`, run on every component of this type in each scene that
+    // `--check-scenes` builds, to report what makes the scene unplayable.
+    template <class C>
+        requires std::is_base_of_v<C, T> && std::is_base_of_v<Component, T>
+    TypeBuilder& SceneCheck(void (C::*check)(SceneIssues&) const) {
+        sceneChecks_.push_back([check](const Component& c, SceneIssues& issues) { (static_cast<const T&>(c).*check)(issues); });
+        return *this;
+    }
+    // The number (or every part of the vector) just registered must be above 0
+    // when a file sets it, as a collider's size or radius must be.
+    TypeBuilder& Positive() { return Bounded(true); }
+    // The same, but 0 is allowed (a collider's edge radius).
+    TypeBuilder& NotNegative() { return Bounded(false); }
     // The field just registered must be given (a reference: must not be null).
     TypeBuilder& Required() {
         if (!fields_.empty()) fields_.back().required = true;
@@ -81,18 +103,38 @@ public:
         TypeBuilder<B> base;
         B::Reflect(base);
         for (auto& f : base.TakeFields()) fields_.push_back(std::move(f));
+        lastLowest_ = nullptr;
         if constexpr (std::is_base_of_v<Component, T>) {
             for (auto& a : base.TakeActions()) actions_.push_back(std::move(a));
+            for (auto& c : base.TakeSceneChecks()) sceneChecks_.push_back(std::move(c));
         }
         return *this;
     }
 
     std::vector<FieldInfo<Owner>> TakeFields() { return std::move(fields_); }
     std::vector<ActionInfo> TakeActions() { return std::move(actions_); }
+    std::vector<SceneCheckFn> TakeSceneChecks() { return std::move(sceneChecks_); }
 
 private:
+    static float LowestPart(float v) { return v; }
+    static float LowestPart(Vec2 v) { return std::min(v.x, v.y); }
+    static float LowestPart(Vec3 v) { return std::min({v.x, v.y, v.z}); }
+    TypeBuilder& Bounded(bool strict) {
+        if (fields_.empty() || !lastLowest_) throw std::logic_error("Positive and NotNegative follow a float, Vec2 or Vec3 Field");
+        FieldInfo<Owner>& f = fields_.back();
+        f.read = [read = std::move(f.read), lowest = lastLowest_, strict](Owner& o, const nlohmann::json& j, LoadContext& ctx) {
+            read(o, j, ctx);
+            const float least = lowest(o);
+            if (strict && !(least > 0.0f)) throw FieldError(fmt::format("{} must be greater than 0", j.dump()));
+            if (!strict && !(least >= 0.0f)) throw FieldError(fmt::format("{} must not be negative", j.dump()));
+        };
+        return *this;
+    }
+
     std::vector<FieldInfo<Owner>> fields_;
+    std::function<float(const Owner&)> lastLowest_;  // of the field just registered, when it is a number or a vector
     std::vector<ActionInfo> actions_;
+    std::vector<SceneCheckFn> sceneChecks_;
 };
 
 template <class T>
@@ -104,6 +146,7 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo<Component>> fields;
     std::vector<ActionInfo> actions;
+    std::vector<SceneCheckFn> sceneChecks;
 
     // The click action `name` of this type, or null.
     [[nodiscard]] const ActionInfo* FindAction(std::string_view actionName) const {
@@ -134,6 +177,7 @@ public:
             T::Reflect(builder);
             type.fields = builder.TakeFields();
             type.actions = builder.TakeActions();
+            type.sceneChecks = builder.TakeSceneChecks();
         }
         Add(std::move(type));
     }
@@ -157,6 +201,10 @@ public:
     [[nodiscard]] const ComponentType* FindComponent(std::type_index type) const;
     [[nodiscard]] const AssetType* FindAsset(std::string_view name) const;
     [[nodiscard]] std::vector<std::string> ComponentNames() const;
+    // The error for a type name no type is registered under, with the nearest
+    // registered name: "unknown component type \"Bal\"; did you mean \"Ball\"?".
+    [[nodiscard]] std::string UnknownComponentMessage(std::string_view name) const;
+    [[nodiscard]] std::string UnknownAssetMessage(std::string_view name) const;
 
 private:
     void Add(ComponentType type);
@@ -186,7 +234,7 @@ void ReadStruct(const nlohmann::json& j, S& value, LoadContext& ctx) {
         const std::string& key = entry.key();
         const nlohmann::json& item = entry.value();
         auto it = std::find_if(fields.begin(), fields.end(), [&key](const auto& f) { return f.name == key; });
-        if (it == fields.end()) throw FieldError(fmt::format(".{}: unknown field", key));
+        if (it == fields.end()) throw FieldError(fmt::format(".{}: {}", key, UnknownFieldMessage(key, fields)));
         try {
             it->read(value, item, ctx);
         } catch (const FieldError& e) {

@@ -12,8 +12,9 @@ std::shared_ptr<DataAsset> AssetReader::Read(const nlohmann::json& doc) {
     if (!doc.is_object()) Fail(name_, {}, "expected an object {\"type\": ..., fields...}");
     const auto typeName = doc.find("type");
     if (typeName == doc.end() || !typeName->is_string()) Fail(name_, "type", "expected a data asset type name");
-    const AssetType* type = loader_.GetEngine().GetTypes().FindAsset(typeName->get<std::string>());
-    if (!type) Fail(name_, "type", fmt::format("unknown data asset type \"{}\"", typeName->get<std::string>()));
+    const TypeRegistry& types = loader_.GetEngine().GetTypes();
+    const AssetType* type = types.FindAsset(typeName->get<std::string>());
+    if (!type) Fail(name_, "type", types.UnknownAssetMessage(typeName->get<std::string>()));
     std::shared_ptr<DataAsset> asset = type->create();
     ReadFields(*asset, type->fields, type->name, doc, name_, true, {"type"});
     return asset;

@@ -49,11 +49,12 @@ void DataLoader::SetAssetsFolder(std::filesystem::path folder) {
 
 std::string DataLoader::Display(std::string_view relative) const { return fmt::format("{}/{}", displayRoot_, relative); }
 
+const LayerTable& DataLoader::Layers() const { return engine_.GetLayers(); }
+
 void DataLoader::Install() {
-    LayerTable layers;
-    layers.Load(folder_ / "layers.json", Display("layers.json"));
+    LayerTable layers = ReadLayers();
     BuildList build = BuildList::Read(folder_, displayRoot_);
-    layers_ = std::move(layers);
+    engine_.SetLayers(std::move(layers));
     build_ = std::move(build);
     if (build_.hasBuildFile) {
         std::vector<SceneEntry> entries;
@@ -62,6 +63,14 @@ void DataLoader::Install() {
     }
     engine_.SetTemplateLoader([this](Engine&, std::string_view name) -> GameObject& { return LoadTemplateFile(name); });
     engine_.SetAssetLoader([this](Engine&, std::string_view name) { return LoadAssetFile(name); });
+}
+
+LayerTable DataLoader::ReadLayers() const {
+    // The one reader of layers.json: the scene loader and the physics both use what it read.
+    const std::filesystem::path file = folder_ / "layers.json";
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    return LayerTable::Parse(ReadJsonFile(file, Display("layers.json")), Display("layers.json"));
 }
 
 // ---------------------------------------------------------------- scenes
@@ -149,60 +158,6 @@ std::shared_ptr<DataAsset> DataLoader::AssetFor(std::string_view name) {
     }
 }
 
-// ---------------------------------------------------------------- checks
-
-CheckReport DataLoader::CheckScenes() {
-    CheckReport report;
-    if (!build_.hasBuildFile) report.errors.push_back(LoadMessage(Display("build.json"), {}, {}, "no such file"));
-    std::vector<std::string> files = build_.scenes;
-    for (const auto& [name, path] : build_.demos) files.push_back(path);
-    std::vector<std::string> seen;
-    for (const std::string& file : files) {
-        if (Contains(seen, file)) continue;
-        seen.push_back(file);
-        CheckSceneFile(file, report);
-    }
-    CheckTemplates(report);
-    return report;
-}
-
-void DataLoader::CheckSceneFile(const std::string& relativePath, CheckReport& report) {
-    ++report.filesChecked;
-    ScratchScene scratch(engine_, relativePath);
-    try {
-        BuildScene(scratch.Get(), relativePath);
-    } catch (const LoadError& e) {
-        report.errors.emplace_back(e.what());
-        return;
-    }
-    const std::string display = Display(relativePath);
-    for (const auto& object : scratch.Get().Objects()) {
-        const CheckWarn warn = [&](std::string_view field, std::string_view what) {
-            report.warnings.push_back(LoadMessage(display, object->GetPath(), field, what));
-        };
-        for (const ObjectCheck& check : checks_) check(*object, warn);
-    }
-}
-
-void DataLoader::CheckTemplates(CheckReport& report) {
-    // Templates loaded by name at run time ("Slot") are checked even when no scene places them.
-    std::error_code ec;
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_ / "templates", ec)) {
-        const std::filesystem::path& p = entry.path();
-        if (p.extension() == ".json" && IsPlainFileName(p.stem().string())) names.push_back(p.stem().string());
-    }
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-        ++report.filesChecked;
-        try {
-            (void)engine_.LoadTemplate(name);
-        } catch (const LoadError& e) {
-            report.errors.emplace_back(e.what());
-        }
-    }
-}
-
 // ---------------------------------------------------------------- setup
 
 DataLoader& InstallLoaders(Engine& engine, std::filesystem::path assetsFolder) {
@@ -211,16 +166,6 @@ DataLoader& InstallLoaders(Engine& engine, std::filesystem::path assetsFolder) {
     else loader = &engine.AddSubsystem<DataLoader>(engine, std::move(assetsFolder));
     loader->Install();
     return *loader;
-}
-
-CheckReport CheckScenes(Engine& engine, const std::filesystem::path& assetsFolder) {
-    try {
-        return InstallLoaders(engine, assetsFolder).CheckScenes();
-    } catch (const LoadError& e) {
-        CheckReport report;
-        report.errors.emplace_back(e.what());
-        return report;
-    }
 }
 
 }  // namespace engine::data

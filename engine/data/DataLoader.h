@@ -11,7 +11,7 @@
 #include "engine/core/SceneLoad.h"
 #include "engine/core/Subsystem.h"
 #include "engine/data/BuildList.h"
-#include "engine/data/LayerTable.h"
+#include "engine/core/LayerTable.h"
 #include "engine/data/SceneCheck.h"
 
 #include <filesystem>
@@ -35,14 +35,15 @@ public:
     DataLoader(Engine& engine, std::filesystem::path assetsFolder);
 
     // Reads layers.json, build.json and demos.json (all optional), sets the
-    // engine's build list (when build.json exists) and its template and asset
-    // loaders. A bad file throws LoadError and changes nothing.
+    // engine's layer table, its build list (when build.json exists) and its
+    // template and asset loaders. A bad file throws LoadError and changes nothing.
     void Install();
     void SetAssetsFolder(std::filesystem::path folder);
 
     [[nodiscard]] Engine& GetEngine() const { return engine_; }
     [[nodiscard]] const std::filesystem::path& AssetsFolder() const { return folder_; }
-    [[nodiscard]] const LayerTable& Layers() const { return layers_; }
+    // The engine's layer table, as layers.json set it.
+    [[nodiscard]] const LayerTable& Layers() const;
     [[nodiscard]] const BuildList& GetBuildList() const { return build_; }
     // How a file under assets/ is named in error lines: "assets/scenes/logo.json".
     [[nodiscard]] std::string Display(std::string_view relative) const;
@@ -77,13 +78,13 @@ public:
     [[nodiscard]] CheckReport CheckScenes();
 
 private:
+    [[nodiscard]] LayerTable ReadLayers() const;
     void CheckSceneFile(const std::string& relativePath, CheckReport& report);
     void CheckTemplates(CheckReport& report);
 
     Engine& engine_;
     std::filesystem::path folder_;
     std::string displayRoot_;
-    LayerTable layers_;
     BuildList build_;
     std::vector<ObjectCheck> checks_;
     // Files being read right now, to report templates or assets that contain themselves.

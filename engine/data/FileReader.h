@@ -61,7 +61,7 @@ protected:
             if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
             const std::string label = fmt::format("{}.{}", typeName, key);
             const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == key; });
-            if (field == fields.end()) Fail(objectPath, label, UnknownField(fields));
+            if (field == fields.end()) Fail(objectPath, label, UnknownField(key, fields));
             if (field->required && value.is_null()) Fail(objectPath, label, "required field is null");
             atOwner_ = &target;
             AtField(objectPath, label, [&] { field->read(target, value, *this); });
@@ -82,11 +82,11 @@ protected:
 private:
     [[noreturn]] void FailNested(std::string_view objectPath, std::string_view field, std::string_view message) const;
     template <class Owner>
-    static std::string UnknownField(const std::vector<FieldInfo<Owner>>& fields) {
+    static std::string UnknownField(std::string_view key, const std::vector<FieldInfo<Owner>>& fields) {
+        if (fields.empty()) return "unknown field (this type has no fields)";
         std::vector<std::string_view> names;
         for (const auto& f : fields) names.push_back(f.name);
-        if (names.empty()) return "unknown field (this type has no fields)";
-        return fmt::format("unknown field (fields: {})", fmt::join(names, ", "));
+        return fmt::format("{} (fields: {})", UnknownFieldMessage(key, fields), fmt::join(names, ", "));
     }
 };
 

@@ -25,7 +25,7 @@ std::string JoinPath(const std::string& parent, std::string_view name) {
 
 Vec3 ReadScale(const json& j, LoadContext& ctx) {
     if (j.is_number()) {
-        const float s = j.get<float>();
+        const float s = ReadFloat(j);
         return {s, s, s};
     }
     Vec3 s;
@@ -130,7 +130,7 @@ std::vector<ObjectTreeReader::Prepared> ObjectTreeReader::PrepareComponents(cons
         const json* typeName = Member(entry, "type");
         if (!typeName || !typeName->is_string()) Fail(path, at + ".type", "expected a component type name");
         const ComponentType* type = types.FindComponent(typeName->get<std::string>());
-        if (!type) Fail(path, at + ".type", fmt::format("unknown component type \"{}\"", typeName->get<std::string>()));
+        if (!type) Fail(path, at + ".type", types.UnknownComponentMessage(typeName->get<std::string>()));
         if (const json* enabled = Member(entry, "enabled"); enabled && !enabled->is_boolean())
             Fail(path, type->name + ".enabled", "expected true or false");
 
@@ -204,7 +204,7 @@ void ObjectTreeReader::ApplyOverrides(GameObject& root, const json& overrides, c
         if (!byType.is_object()) Fail(objectPath, "overrides", "expected {\"ComponentType\": {fields}}");
         for (const auto& [typeName, fields] : byType.items()) {
             const ComponentType* type = types.FindComponent(typeName);
-            if (!type) Fail(objectPath, "overrides", fmt::format("unknown component type \"{}\"", typeName));
+            if (!type) Fail(objectPath, "overrides", types.UnknownComponentMessage(typeName));
             Component* component = nullptr;
             for (const auto& c : object.Components()) {
                 const Component& each = *c;  // typeid of a named reference: clang warns on typeid(*c)

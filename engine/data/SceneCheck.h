@@ -16,8 +16,8 @@ class GameObject;
 namespace engine::data {
 
 struct CheckReport {
-    std::vector<std::string> errors;    // one line each; a file stops at its first error
-    std::vector<std::string> warnings;  // from the object checks
+    std::vector<std::string> errors;    // one line each: a file's load error (it stops there) or scene-check errors
+    std::vector<std::string> warnings;  // from the object checks and the scene checks
     int filesChecked = 0;               // scene and template files read
 
     [[nodiscard]] int ErrorCount() const { return static_cast<int>(errors.size()); }
@@ -28,6 +28,9 @@ using CheckWarn = std::function<void(std::string_view field, std::string_view wh
 // Runs on every object of every checked scene, after the scene is fully built
 // (physics adds one for edge colliders on query layers, for instance).
 using ObjectCheck = std::function<void(const GameObject& object, const CheckWarn& warn)>;
+
+// Components report scene-level errors and warnings through the scene checks
+// their types register (TypeBuilder::SceneCheck, see engine/core/SceneIssues.h).
 
 // Installs the loaders of `assetsFolder` on `engine` (if not yet) and checks.
 // A broken build.json or layers.json is reported as an error, not thrown.

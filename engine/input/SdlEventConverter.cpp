@@ -2,7 +2,7 @@
 
 #include "engine/input/PointerTracker.h"
 #include "engine/input/TouchTracker.h"
-#include "engine/render/LogicalScreen.h"
+#include "engine/core/LogicalScreen.h"
 
 #include <SDL2/SDL_touch.h>
 
@@ -36,6 +36,15 @@ Vec2 SdlEventConverter::FromFinger(Vec2 fraction) const {
     return {fraction.x * static_cast<float>(kLogicalWidth), (1.0f - fraction.y) * static_cast<float>(kLogicalHeight)};
 }
 
+// A press in the letterbox bars lands outside the logical screen: it is not a
+// touch on the game (a drag that began inside may still leave it).
+namespace {
+bool OnLogicalScreen(Vec2 p) {
+    return p.x >= 0.0f && p.y >= 0.0f && p.x <= static_cast<float>(kLogicalWidth) &&
+           p.y <= static_cast<float>(kLogicalHeight);
+}
+}  // namespace
+
 // ---------------------------------------------------------------- fingers
 
 int SdlEventConverter::LowestFreeId() const {
@@ -54,9 +63,11 @@ const SdlEventConverter::FingerKey* SdlEventConverter::FindFinger(const SDL_Touc
 
 void SdlEventConverter::OnFingerDown(const SDL_TouchFingerEvent& e, InputSink& sink) {
     if (e.touchId == SDL_MOUSE_TOUCHID || FindFinger(e)) return;
+    const Vec2 p = FromFinger({e.x, e.y});
+    if (!OnLogicalScreen(p)) return;
     const int id = LowestFreeId();
     fingers_.push_back({e.touchId, e.fingerId, id});
-    sink.touches.FingerDown(id, FromFinger({e.x, e.y}));
+    sink.touches.FingerDown(id, p);
 }
 
 void SdlEventConverter::OnFingerMotion(const SDL_TouchFingerEvent& e, InputSink& sink) {
@@ -79,7 +90,7 @@ void SdlEventConverter::OnMouseButtonDown(const SDL_MouseButtonEvent& e, InputSi
     sink.pointer.Hover(p);
     if (e.button == SDL_BUTTON_RIGHT) sink.pointer.ButtonDown(1);
     if (e.button == SDL_BUTTON_MIDDLE) sink.pointer.ButtonDown(2);
-    if (e.button != SDL_BUTTON_LEFT || mouseFinger_ >= 0) return;
+    if (e.button != SDL_BUTTON_LEFT || mouseFinger_ >= 0 || !OnLogicalScreen(p)) return;
     mouseFinger_ = LowestFreeId();
     sink.touches.FingerDown(mouseFinger_, p);
 }

@@ -9,7 +9,7 @@ namespace engine {
 class BoxCollider2D : public Collider2D {
 public:
     static void Reflect(TypeBuilder<BoxCollider2D>& t) {
-        t.Inherit<Collider2D>().Field("size", &BoxCollider2D::size).Field("edgeRadius", &BoxCollider2D::edgeRadius);
+        t.Inherit<Collider2D>().Field("size", &BoxCollider2D::size).Positive().Field("edgeRadius", &BoxCollider2D::edgeRadius).NotNegative();
     }
 
     [[nodiscard]] Vec2 GetSize() const { return size; }

@@ -8,7 +8,7 @@ namespace engine {
 class CircleCollider2D : public Collider2D {
 public:
     static void Reflect(TypeBuilder<CircleCollider2D>& t) {
-        t.Inherit<Collider2D>().Field("radius", &CircleCollider2D::radius);
+        t.Inherit<Collider2D>().Field("radius", &CircleCollider2D::radius).Positive();
     }
 
     [[nodiscard]] float GetRadius() const { return radius; }

@@ -197,13 +197,7 @@ void Collider2D::OnTransformChanged() {
     Rigidbody2D* rb = attachedBody_.Get();
     if (rb && rb->writingBack_) return;  // the body moved the object; the shapes already follow
     const Bounds2D before = lastBounds_;
-    if (ownsBody_) {
-        const Transform& t = GetTransform();
-        const Vec2 p = t.GetPosition().XY();
-        const float angle = t.GetRotation().ZAngle() * kDeg2Rad;
-        const b2Vec2 now = body_->GetPosition();
-        if (now.x != p.x || now.y != p.y || body_->GetAngle() != angle) body_->SetTransform({p.x, p.y}, angle);
-    }
+    if (ownsBody_) MoveOwnBody();
     const ShapeFrame frame = FrameFor(*body_, rb);
     if (!(frame == frame_)) {
         frame_ = frame;
@@ -216,6 +210,29 @@ void Collider2D::OnTransformChanged() {
     // Box2D wakes nothing for a moved shape: sleeping bodies near it would float.
     WakeAround(before);
     WakeAround(lastBounds_);
+}
+
+void Collider2D::MoveOwnBody() {
+    const Transform& t = GetTransform();
+    const Vec2 p = t.GetPosition().XY();
+    const float angle = t.GetRotation().ZAngle() * kDeg2Rad;
+    Physics2D& physics = Physics2D::Of(GetEngine());
+    if (t.IsInMotion()) {
+        // A tween moving a bar that has no body: from now on the body is a
+        // kinematic one, driven with a velocity, so balls on it are carried.
+        if (body_->GetType() == b2_staticBody) {
+            // SetType drops the body's contacts and only touches its proxies; a
+            // transform (to where it is) has the next step find them again at
+            // once, so what rests on it never sees an exit.
+            body_->SetType(b2_kinematicBody);
+            body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+        }
+        physics.FollowBody(*body_, p, angle);
+        return;
+    }
+    physics.CancelMove(*body_);
+    const b2Vec2 now = body_->GetPosition();
+    if (now.x != p.x || now.y != p.y || body_->GetAngle() != angle) body_->SetTransform({p.x, p.y}, angle);
 }
 
 void Collider2D::OnLayerChanged() {

@@ -3,7 +3,8 @@
 // enabled on an active object and leaves it when disabled, deactivated or
 // when its destruction is requested. It rides on the Rigidbody2D of its object
 // or of the nearest ancestor that has one; without any, it is a static shape
-// with a static body of its own placed at its object.
+// with a static body of its own placed at its object, which turns kinematic
+// the first time a tween moves the object (so a tweened bar carries balls).
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
@@ -93,6 +94,8 @@ private:
     [[nodiscard]] Rigidbody2D* FindRigidbody() const;
     [[nodiscard]] ShapeFrame FrameFor(const b2Body& body, const Rigidbody2D* rigidbody) const;
     void ApplyMaterial();
+    // Our own body follows the object: teleported, or driven by a tween.
+    void MoveOwnBody();
 
     bool isTrigger = false;
     Vec2 offset{};

@@ -23,6 +23,12 @@ const char* HookName(int kind) {
     return names[kind];
 }
 
+std::uint8_t HookBit(int kind) {
+    static constexpr std::uint8_t bits[] = {kTriggerEnter2DHook, kTriggerExit2DHook, kCollisionEnter2DHook,
+                                            kCollisionStay2DHook, kCollisionExit2DHook};
+    return bits[kind];
+}
+
 }  // namespace
 
 void ContactTracker::BeginContact(b2Contact* contact) {
@@ -70,7 +76,7 @@ void ContactTracker::Scan(b2World& world) {
         p.velocityA = ToVec2(fa->GetBody()->GetLinearVelocity());
         p.velocityB = ToVec2(fb->GetBody()->GetLinearVelocity());
         const int count = c->GetManifold()->pointCount;
-        if (!p.trigger && count > 0) {
+        if (!p.trigger && count > 0 && HeardOf(p)) {
             b2WorldManifold wm;
             c->GetWorldManifold(&wm);
             p.normal = ToVec2(wm.normal);
@@ -80,6 +86,16 @@ void ContactTracker::Scan(b2World& world) {
         keys_.push_back({std::min(p.a, p.b), std::max(p.a, p.b), p.a, p.b, static_cast<std::uint32_t>(scan_.size()), p.trigger});
         scan_.push_back(p);
     }
+}
+
+bool ContactTracker::HeardOf(const Pair& pair) const {
+    // Contact points are read only by the begin and stay hooks: a world
+    // manifold for a pair whose objects have neither is wasted.
+    constexpr std::uint8_t kWithPoints = kCollisionEnter2DHook | kCollisionStay2DHook;
+    const Collider2D* a = Collider2D::FromUserData(pair.a, epoch_);
+    const Collider2D* b = Collider2D::FromUserData(pair.b, epoch_);
+    const std::uint8_t hooks = (a ? a->GetGameObject().HookMask() : 0) | (b ? b->GetGameObject().HookMask() : 0);
+    return (hooks & kWithPoints) != 0;
 }
 
 void ContactTracker::MergeScan() {
@@ -175,6 +191,9 @@ void ContactTracker::Raise(Kind kind, const Pair& pair) {
 }
 
 bool ContactTracker::Deliver(Kind kind, const Pair& pair, Collider2D& self, Collider2D& other, bool selfIsA) {
+    const GameObject& object = self.GetGameObject();
+    const std::uint8_t hook = HookBit(static_cast<int>(kind));
+    if ((object.HookMask() & hook) == 0) return true;  // nobody here listens
     Collision2D collision;
     collision.collider = Handle<Collider2D>(other);
     collision.otherCollider = Handle<Collider2D>(self);
@@ -185,9 +204,13 @@ bool ContactTracker::Deliver(Kind kind, const Pair& pair, Collider2D& self, Coll
     collision.points = pair.points;
     collision.pointCount = pair.pointCount;
 
+    // Only the components whose type overrides this contact hook hear it.
     return self.GetEngine().DeliverHook(
         self.GetGameObject(), HookName(static_cast<int>(kind)), HookReceivers::Live,
-        [&](Component& c) { Call(c, kind, other, collision); }, [&] { return Alive(self) && Alive(other); });
+        [&](Component& c) {
+            if ((c.FrameHooks() & hook) != 0) Call(c, kind, other, collision);
+        },
+        [&] { return Alive(self) && Alive(other); });
 }
 
 void ContactTracker::Call(Component& c, Kind kind, Collider2D& other, const Collision2D& collision) {

@@ -78,6 +78,7 @@ private:
 
     void Scan(b2World& world);
     void UseImpactVelocities(Pair& pair) const;
+    [[nodiscard]] bool HeardOf(const Pair& pair) const;
     void MergeScan();
     void QueueEvents();
     void Raise(Kind kind, const Pair& pair);

@@ -136,26 +136,28 @@ void EdgeCollider2D::UpdateSegments(b2Body& body) {
     BuildSegments(CurrentFrame(), wanted_);
     MatchKeptSegments();
 
-    bool changed = false;
-    Bounds2D touched;
-    auto note = [&](const Segment& s) {
-        for (const b2Vec2& local : {s.a, s.b}) {
-            const b2Vec2 w = body.GetWorldPoint(local);
-            if (!changed) touched = Bounds2D::Around({w.x, w.y});
-            touched.Encapsulate({w.x, w.y});
-            changed = true;
-        }
-    };
+    // Wake around each run of neighbouring changed segments, not around all of
+    // them at once: a stroke trimmed at its start and grown at its end would
+    // otherwise wake every ball resting anywhere along it.
+    Run run{body};
     for (const Segment& s : segments_) {
-        if (!s.HasShape()) continue;
-        note(s);
+        if (!s.HasShape()) {  // kept: handed over to wanted_
+            run.Flush(*this);
+            continue;
+        }
+        run.Add(s);
         body.DestroyFixture(s.front);
         body.DestroyFixture(s.back);
     }
+    run.Flush(*this);
     for (Segment& s : wanted_) {
-        if (s.HasShape()) continue;
-        if (AddSegment(body, s, CurrentFrame())) note(s);
+        if (s.HasShape() || !AddSegment(body, s, CurrentFrame())) {
+            run.Flush(*this);
+            continue;
+        }
+        run.Add(s);
     }
+    run.Flush(*this);
     std::erase_if(wanted_, [](const Segment& s) { return !s.HasShape(); });
     segments_.swap(wanted_);
     fixtures_.clear();
@@ -164,7 +166,20 @@ void EdgeCollider2D::UpdateSegments(b2Body& body) {
         fixtures_.push_back(s.back);
     }
     FixturesChanged();
-    if (changed) WakeAround(touched);
+}
+
+void EdgeCollider2D::Run::Add(const Segment& s) {
+    for (const b2Vec2& local : {s.a, s.b}) {
+        const b2Vec2 w = body.GetWorldPoint(local);
+        if (empty) bounds = Bounds2D::Around({w.x, w.y});
+        bounds.Encapsulate({w.x, w.y});
+        empty = false;
+    }
+}
+
+void EdgeCollider2D::Run::Flush(const EdgeCollider2D& edge) {
+    if (!empty) edge.WakeAround(bounds);
+    empty = true;
 }
 
 Bounds2D EdgeCollider2D::ComputeBounds() const {

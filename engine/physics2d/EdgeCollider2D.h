@@ -28,7 +28,7 @@ public:
     static constexpr float kMinSegmentLength = 0.02f;
 
     static void Reflect(TypeBuilder<EdgeCollider2D>& t) {
-        t.Inherit<Collider2D>().Field("points", &EdgeCollider2D::points).Field("edgeRadius", &EdgeCollider2D::edgeRadius);
+        t.Inherit<Collider2D>().Field("points", &EdgeCollider2D::points).Field("edgeRadius", &EdgeCollider2D::edgeRadius).NotNegative();
     }
 
     // The points as set, in the object's local space (before offset and scale).
@@ -55,6 +55,14 @@ private:
         b2Fixture* back = nullptr;   // solid on the right of b->a
         [[nodiscard]] std::array<std::uint32_t, 4> Key() const;
         [[nodiscard]] bool HasShape() const { return front != nullptr; }
+    };
+    // Neighbouring changed segments, whose bounds are woken together.
+    struct Run {
+        const b2Body& body;
+        Bounds2D bounds{};
+        bool empty = true;
+        void Add(const Segment& s);
+        void Flush(const EdgeCollider2D& edge);
     };
     void BuildSegments(const ShapeFrame& frame, std::vector<Segment>& out) const;
     bool AddSegment(b2Body& body, Segment& s, const ShapeFrame& frame);

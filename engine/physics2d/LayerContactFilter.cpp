@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/Collider2D.h"
-#include "engine/physics2d/Layers.h"
+#include "engine/core/LayerTable.h"
 #include "engine/physics2d/PhysicsId.h"
 
 namespace engine {

@@ -8,18 +8,18 @@
 
 namespace engine {
 
-class Layers;
+class LayerTable;
 
 class LayerContactFilter : public b2ContactFilter {
 public:
-    LayerContactFilter(const Layers& layers, std::uint32_t epoch) : layers_(&layers), epoch_(epoch) {}
+    LayerContactFilter(const LayerTable& layers, std::uint32_t epoch) : layers_(&layers), epoch_(epoch) {}
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
 
 private:
     [[nodiscard]] int LayerOf(b2Fixture& fixture) const;
 
-    const Layers* layers_;  // owned by the Physics2D that owns this filter
+    const LayerTable* layers_;  // the engine's, which outlives its physics
     std::uint32_t epoch_;
 };
 

@@ -1,52 +1,25 @@
 #include "engine/physics2d/Physics2D.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/FieldError.h"
-#include "engine/core/Log.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/FixtureCollector.h"
 #include "engine/physics2d/PhysicsId.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 
-Layers LayersOf(const Engine& engine) {
-    const std::filesystem::path folder = engine.GetConfig().assetsFolder;
-    if (folder.empty()) return {};
-    const std::filesystem::path file = folder / "layers.json";
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return {};
-    try {
-        return Layers::Load(file);
-    } catch (const LoadError& e) {
-        log::Error(e.what());
-        return {};
-    }
-}
-
-// Collects every fixture whose (padded) box overlaps the query box.
-class FixtureCollector : public b2QueryCallback {
-public:
-    explicit FixtureCollector(std::vector<b2Fixture*>& out) : out_(out) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        out_.push_back(fixture);
-        return true;
-    }
-
-private:
-    std::vector<b2Fixture*>& out_;
-};
 
 // A collider that queries may report: in the world and on a selected layer.
 Collider2D* QueryableCollider(b2Fixture& fixture, std::uint32_t epoch, LayerMask mask) {
     Collider2D* c = Collider2D::FromUserData(fixture.GetUserData().pointer, epoch);
     if (!c || !c->IsInWorld() || c->IsDestroyPending()) return nullptr;
     const int layer = c->GetGameObject().GetLayer();
-    if (layer < 0 || layer >= Layers::kCount || ((mask >> layer) & 1u) == 0) return nullptr;
+    if (layer < 0 || layer >= LayerTable::kCount || ((mask >> layer) & 1u) == 0) return nullptr;
     return c;
 }
 
@@ -77,14 +50,14 @@ float ObjectZ(const RaycastHit2D& hit) { return hit.collider->GetTransform().Get
 
 }  // namespace
 
-Physics2D::Physics2D(Engine& engine) : Physics2D(engine, LayersOf(engine)) {}
-
-Physics2D::Physics2D(Engine& engine, Layers layers)
+Physics2D::Physics2D(Engine& engine)
     : epoch_(engine.GetRegistry().Epoch()),
-      layers_(std::move(layers)),
+      layers_(engine.GetLayers()),
       filter_(layers_, epoch_),
       contacts_(epoch_),
-      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+      guard_(filter_),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      time_(engine.GetTime()) {
     world_->SetContactFilter(&filter_);
     world_->SetContactListener(&contacts_);
 }
@@ -100,10 +73,123 @@ void Physics2D::OnFixedStep(Engine&) { Step(); }
 
 void Physics2D::Step() {
     contacts_.BeginStep();
+    StartMoves();
+    // Box2D's continuous collision only for bullets; the guard keeps the rest from passing through.
+    world_->SetContinuousPhysics(guard_.Before(*world_));
     world_->Step(kStep, kVelocityIterations, kPositionIterations);
+    guard_.After(*world_);
+    EndMoves();
     contacts_.Gather(*world_);
     WriteBack();
     contacts_.Dispatch();
+}
+
+void Physics2D::Move::Add(const Pose& pose) {
+    Pose p = pose;
+    if (count > 0) {
+        const Pose& last = poses[static_cast<std::size_t>(count - 1)];
+        p.angle = last.angle + std::remainder(p.angle - last.angle, 2.0f * b2_pi);
+        if (p.time <= last.time) {  // written again in the same frame: the later write counts
+            poses[static_cast<std::size_t>(count - 1)] = p;
+            return;
+        }
+    }
+    if (count == static_cast<int>(poses.size())) {
+        std::move(poses.begin() + 1, poses.end(), poses.begin());
+        --count;
+    }
+    poses[static_cast<std::size_t>(count++)] = p;
+}
+
+Physics2D::Pose Physics2D::Move::At(double time) const {
+    if (time <= poses[0].time) return poses[0];
+    for (int i = 1; i < count; ++i) {
+        const Pose& a = poses[static_cast<std::size_t>(i - 1)];
+        const Pose& b = poses[static_cast<std::size_t>(i)];
+        if (time >= b.time) continue;
+        const auto f = static_cast<float>((time - a.time) / (b.time - a.time));
+        return {time, a.position + f * (b.position - a.position), a.angle + f * (b.angle - a.angle)};
+    }
+    return poses[static_cast<std::size_t>(count - 1)];
+}
+
+Physics2D::Move& Physics2D::MoveOf(b2Body& body, bool follow) {
+    auto it = std::find_if(moves_.begin(), moves_.end(), [&body](const Move& m) { return m.body == &body; });
+    if (it == moves_.end()) it = moves_.insert(moves_.end(), Move{&body});
+    if (it->follow != follow) *it = Move{&body, follow};
+    return *it;
+}
+
+void Physics2D::MoveBody(b2Body& body, std::optional<Vec2> position, std::optional<float> angleRadians) {
+    Move& m = MoveOf(body, false);
+    if (m.count == 0) m.Add({0.0, body.GetPosition(), body.GetAngle()});
+    Pose& target = m.poses[0];
+    if (position) target.position.Set(position->x, position->y);
+    if (angleRadians) target.angle = *angleRadians;
+    m.hasPosition = m.hasPosition || position.has_value();
+    m.hasAngle = m.hasAngle || angleRadians.has_value();
+}
+
+void Physics2D::FollowBody(b2Body& body, Vec2 position, float angleRadians) {
+    Move& m = MoveOf(body, true);
+    m.hasPosition = m.hasAngle = true;
+    // A pose written in a frame stands for the end of that frame.
+    const double now = time_.inFixedStep ? time_.fixedTime : time_.time + time_.deltaTime;
+    if (m.count == 0) m.Add({time_.inFixedStep ? now - kStep : time_.time, body.GetPosition(), body.GetAngle()});
+    m.Add({now, {position.x, position.y}, angleRadians});
+}
+
+bool Physics2D::Following(const b2Body& body) const {
+    // The mover writes the transform ahead of a followed body: writing the body
+    // back would pull the drawn bar a frame back.
+    return std::any_of(moves_.begin(), moves_.end(), [&body](const Move& m) { return m.body == &body && m.follow; });
+}
+
+void Physics2D::CancelMove(const b2Body& body) {
+    std::erase_if(moves_, [&body](const Move& m) { return m.body == &body; });
+}
+
+void Physics2D::StartMoves() {
+    // A followed path is aimed at a frame behind the step's end: the poses
+    // written so far always reach that far, so the body never waits for one.
+    constexpr double kLag = static_cast<double>(Time::kTicksPerHeadlessFrame) / Time::kTicksPerSecond;
+    const double aimTime = time_.fixedTime - kLag;
+    for (Move& m : moves_) {
+        b2Body& b = *m.body;
+        const Pose& last = m.poses[static_cast<std::size_t>(m.count - 1)];
+        m.aim = m.follow ? m.At(aimTime) : last;
+        // A path is done once its last pose is reached and none came in the last frame.
+        m.done = !m.follow || (aimTime >= last.time && last.time < time_.time - 1.0e-6);
+        if (b.GetType() == b2_staticBody || !b.IsEnabled()) {
+            m.done = true;
+            continue;
+        }
+        if (m.hasPosition) b.SetLinearVelocity((1.0f / kStep) * (m.aim.position - b.GetPosition()));
+        if (m.hasAngle) {
+            // The shorter way round: the body's angle is unbounded, the pose's is not.
+            const float now = b.GetAngle();
+            const float turn = std::remainder(m.aim.angle - now, 2.0f * b2_pi);
+            m.aim.angle = now + turn;
+            b.SetAngularVelocity(turn / kStep);
+        }
+        b.SetAwake(true);
+    }
+}
+
+void Physics2D::EndMoves() {
+    // Integration leaves the body a rounding off its target: a kinematic body
+    // that has arrived is put there and stopped, so the write-back gives the
+    // mover's own values back.
+    for (const Move& m : moves_) {
+        b2Body& b = *m.body;
+        if (!m.done || b.GetType() != b2_kinematicBody || !b.IsEnabled()) continue;
+        const b2Vec2 p = m.hasPosition ? m.aim.position : b.GetPosition();
+        const float angle = m.hasAngle ? m.aim.angle : b.GetAngle();
+        if (p.x != b.GetPosition().x || p.y != b.GetPosition().y || angle != b.GetAngle()) b.SetTransform(p, angle);
+        if (m.hasPosition) b.SetLinearVelocity({0.0f, 0.0f});
+        if (m.hasAngle) b.SetAngularVelocity(0.0f);
+    }
+    std::erase_if(moves_, [](const Move& m) { return m.done; });
 }
 
 void Physics2D::WriteBack() {
@@ -117,7 +203,7 @@ void Physics2D::WriteBack() {
     for (const ObjectId id : moving_) {
         // Only a Rigidbody2D puts its id on a body, and it keeps its body while it lives.
         auto* rb = static_cast<Rigidbody2D*>(ObjectRegistry::Resolve(id));
-        if (rb && rb->body_) rb->WriteBack();
+        if (rb && rb->body_ && !Following(*rb->body_)) rb->WriteBack();
     }
 }
 
@@ -141,12 +227,14 @@ b2Body* Physics2D::CreateStaticBody(Vec2 position, float angleRadians) {
 }
 
 void Physics2D::DestroyBody(b2Body* body) {
-    if (body) world_->DestroyBody(body);
+    if (!body) return;
+    CancelMove(*body);
+    world_->DestroyBody(body);
 }
 
 void Physics2D::WakeBodiesIn(const Bounds2D& bounds) {
     found_.clear();
-    FixtureCollector collect(found_);
+    physics2d::FixtureCollector collect(found_);
     b2AABB box;
     box.lowerBound.Set(bounds.min.x, bounds.min.y);
     box.upperBound.Set(bounds.max.x, bounds.max.y);
@@ -162,7 +250,7 @@ void Physics2D::WakeBodiesIn(const Bounds2D& bounds) {
 void Physics2D::CollectPointHits(Vec2 point, LayerMask mask, std::vector<RaycastHit2D>& hits) {
     hits.clear();
     found_.clear();
-    FixtureCollector collect(found_);
+    physics2d::FixtureCollector collect(found_);
     b2AABB box;
     box.lowerBound.Set(point.x, point.y);
     box.upperBound.Set(point.x, point.y);

@@ -164,10 +164,33 @@ void Rigidbody2D::OnTransformChanged() {
     const Transform& t = GetTransform();
     const Vec3 p = t.GetPosition();
     const float angle = t.GetRotation().ZAngle() * kDeg2Rad;
+    Physics2D& physics = Physics2D::Of(GetEngine());
+    if (bodyType == RigidbodyType2D::Kinematic && t.IsInMotion()) {
+        // A tween turning a bar: give the body the velocity, so what rests on it rides along.
+        physics.FollowBody(*body_, p.XY(), angle);
+        return;
+    }
+    physics.CancelMove(*body_);
     const b2Vec2 now = body_->GetPosition();
     if (now.x == p.x && now.y == p.y && WrapAngle(body_->GetAngle()) == WrapAngle(angle)) return;
     body_->SetTransform({p.x, p.y}, angle);
     body_->SetAwake(true);  // SetTransform leaves a sleeping body asleep
+}
+
+void Rigidbody2D::MovePosition(Vec2 position) {
+    if (!body_) {
+        GetTransform().SetPosition({position.x, position.y, GetTransform().GetPosition().z});
+        return;
+    }
+    Physics2D::Of(GetEngine()).MoveBody(*body_, position, std::nullopt);
+}
+
+void Rigidbody2D::MoveRotation(float degrees) {
+    if (!body_) {
+        GetTransform().SetRotation(Quat::Euler(0.0f, 0.0f, degrees));
+        return;
+    }
+    Physics2D::Of(GetEngine()).MoveBody(*body_, std::nullopt, degrees * kDeg2Rad);
 }
 
 // ---------------------------------------------------------------- settings

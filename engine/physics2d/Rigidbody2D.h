@@ -59,7 +59,16 @@ public:
     [[nodiscard]] bool IsSleeping() const;
     [[nodiscard]] bool IsAwake() const { return !IsSleeping(); }
 
-    // The body's place in the world (equal to the object's x and y between steps).
+    // Drive the body to a world position / an angle in degrees about z in the
+    // next step, with the velocity that brings it there: a kinematic body moved
+    // this way carries what rests on it, then stops there unless moved again.
+    // Without a body yet, the object is placed at once. Tweens of the transform
+    // of a kinematic body move it this way; other transform writes teleport it.
+    void MovePosition(Vec2 position);
+    void MoveRotation(float degrees);
+
+    // The body's place in the world (equal to the object's x and y between steps,
+    // except while it is driven to a tween's value).
     [[nodiscard]] Vec2 GetPosition() const;
     // Degrees about z.
     [[nodiscard]] float GetRotation() const;

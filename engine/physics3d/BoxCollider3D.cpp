@@ -17,7 +17,7 @@ float HalfExtent(float size, float scale) { return std::max(std::fabs(size * sca
 }  // namespace
 
 void BoxCollider3D::Reflect(TypeBuilder<BoxCollider3D>& t) {
-    t.Inherit<Collider3D>().Field("center", &BoxCollider3D::center).Field("size", &BoxCollider3D::size);
+    t.Inherit<Collider3D>().Field("center", &BoxCollider3D::center).Field("size", &BoxCollider3D::size).Positive();
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider3D::BuildShape(Vec3 scale) {

@@ -14,7 +14,7 @@ constexpr float kSmallest = 1.0e-4f;
 }  // namespace
 
 void SphereCollider3D::Reflect(TypeBuilder<SphereCollider3D>& t) {
-    t.Inherit<Collider3D>().Field("center", &SphereCollider3D::center).Field("radius", &SphereCollider3D::radius);
+    t.Inherit<Collider3D>().Field("center", &SphereCollider3D::center).Field("radius", &SphereCollider3D::radius).Positive();
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider3D::BuildShape(Vec3 scale) {

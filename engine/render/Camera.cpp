@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/Engine.h"
-#include "engine/render/LogicalScreen.h"
+#include "engine/core/LogicalScreen.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/render/HeadlessBackend.h"
 
-#include "engine/render/LogicalScreen.h"
+#include "engine/core/LogicalScreen.h"
 
 namespace engine {
 

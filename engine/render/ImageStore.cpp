@@ -1,5 +1,7 @@
 #include "engine/render/ImageStore.h"
 
+#include <SDL_image.h>
+
 namespace engine {
 
 SurfacePtr ImageStore::ToRgba(SurfacePtr surface) {
@@ -13,6 +15,15 @@ ImageId ImageStore::Add(SurfacePtr surface) {
     const ImageId id = next_++;
     images_[id] = Entry{std::move(surface), nextVersion_++};
     return id;
+}
+
+ImageId ImageStore::Load(const std::filesystem::path& file, std::string& error) {
+    SurfacePtr surface(IMG_Load(file.string().c_str()));
+    if (!surface) {
+        error = IMG_GetError();
+        return kNoImage;
+    }
+    return Add(std::move(surface));
 }
 
 void ImageStore::Replace(ImageId id, SurfacePtr surface) {

@@ -8,6 +8,8 @@
 #include "engine/render/SdlHandles.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <unordered_map>
 
 namespace engine {
@@ -21,6 +23,9 @@ public:
 
     // Takes ownership of `surface` (converted to RGBA32 if needed); 0 if null.
     [[nodiscard]] ImageId Add(SurfacePtr surface);
+    // Reads a picture file (PNG, or any format SDL_image reads) and adds it;
+    // kNoImage, with the reason in `error`, when it cannot be read.
+    [[nodiscard]] ImageId Load(const std::filesystem::path& file, std::string& error);
     void Replace(ImageId id, SurfacePtr surface);
     void Remove(ImageId id);
     [[nodiscard]] const Entry* Find(ImageId id) const;

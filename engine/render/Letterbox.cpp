@@ -1,6 +1,6 @@
 #include "engine/render/Letterbox.h"
 
-#include "engine/render/LogicalScreen.h"
+#include "engine/core/LogicalScreen.h"
 
 namespace engine {
 

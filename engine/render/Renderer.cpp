@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/RenderComponent.h"
-#include "engine/render/Screenshot.h"
 
 #include <algorithm>
 
@@ -32,6 +31,7 @@ void Renderer::CollectItems(Engine& engine) {
 }
 
 void Renderer::OnRender(Engine& engine) {
+    if (!DrawsFrames()) return;  // nobody will look: neither build nor show
     building_.Clear();
     building_.SetFeather(backend_->FeatherPixels());
     Camera* camera = Camera::Main(engine);
@@ -43,6 +43,7 @@ void Renderer::OnRender(Engine& engine) {
 }
 
 void Renderer::OnPresent(Engine& engine) {
+    if (!DrawsFrames()) return;
     for (const Layer& layer : layers_) layer(engine, building_);
     backend_->Present(building_, images_, buildingBackground_);
     std::swap(building_, shown_);
@@ -52,8 +53,9 @@ void Renderer::OnPresent(Engine& engine) {
 
 void Renderer::OnSceneLoaded(Engine&, Scene&) { mainCamera_.Reset(); }
 
-bool Renderer::SaveScreenshot(const std::filesystem::path& file, std::string& error) const {
-    return SavePng(shown_, images_, shownBackground_, file, error);
+bool Renderer::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    const SDL_Surface* surface = screenshot_.Render(shown_, images_, shownBackground_, error);
+    return surface && WritePng(*surface, file, error);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/ImageStore.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/TextCache.h"
 
 #include <filesystem>
@@ -38,9 +39,16 @@ public:
 
     void AddLayer(Layer layer) { layers_.push_back(std::move(layer)); }
 
-    // Renders the last shown frame at 1080 x 2340 through SDL's software renderer.
-    // False, with one line in `error`, when the file cannot be written.
-    [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;
+    // Headless, a frame's drawing is built only while something will read it:
+    // a run that takes no screenshot turns this off and draws nothing. A window
+    // always draws. On by default.
+    void SetFramesWanted(bool wanted) { framesWanted_ = wanted; }
+    [[nodiscard]] bool DrawsFrames() const { return framesWanted_ || backend_->HasWindow(); }
+
+    // Renders the last shown frame at 1080 x 2340 through SDL's software renderer
+    // (made once, kept for later shots). False, with one line in `error`, when
+    // the file cannot be written.
+    [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
 
     [[nodiscard]] RenderBackend& GetBackend() const { return *backend_; }
     [[nodiscard]] ImageStore& GetImages() { return images_; }
@@ -70,6 +78,8 @@ private:
     // Reused every frame, so a steady scene draws without touching the heap.
     std::vector<RenderComponent*> found_;
     std::vector<Item> items_;
+    bool framesWanted_ = true;
+    SoftwareFrame screenshot_;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/render/Screenshot.h"
 
-#include "engine/render/LogicalScreen.h"
+#include "engine/core/LogicalScreen.h"
 #include "engine/render/SdlDrawExecutor.h"
 
 #include <SDL_image.h>
@@ -8,34 +8,54 @@
 
 namespace engine {
 
-SurfacePtr RenderToSurface(const DrawList& list, const ImageStore& images, Color background, std::string& error) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) {
-        error = fmt::format("cannot make a screenshot surface: {}", SDL_GetError());
-        return nullptr;
+SoftwareFrame::SoftwareFrame() = default;
+
+SoftwareFrame::~SoftwareFrame() = default;
+
+const SDL_Surface* SoftwareFrame::Render(const DrawList& list, const ImageStore& images, Color background,
+                                         std::string& error) {
+    if (!surface_) {
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!surface_) {
+            error = fmt::format("cannot make a screenshot surface: {}", SDL_GetError());
+            return nullptr;
+        }
     }
-    {
-        SdlRendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-        if (!renderer) {
+    if (!renderer_) {
+        renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        if (!renderer_) {
             error = fmt::format("cannot make a software renderer: {}", SDL_GetError());
             return nullptr;
         }
-        SdlDrawExecutor executor(renderer.get());  // its textures die before the renderer
-        executor.Draw(list, images, background);
-        SDL_RenderFlush(renderer.get());
+        executor_ = std::make_unique<SdlDrawExecutor>(renderer_.get());
     }
-    return surface;
+    executor_->Draw(list, images, background);  // fills the whole screen first
+    SDL_RenderFlush(renderer_.get());
+    return surface_.get();
 }
 
-bool SavePng(const DrawList& list, const ImageStore& images, Color background, const std::filesystem::path& file,
-             std::string& error) {
-    SurfacePtr surface = RenderToSurface(list, images, background, error);
-    if (!surface) return false;
-    if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+SurfacePtr RenderToSurface(const DrawList& list, const ImageStore& images, Color background, std::string& error) {
+    SoftwareFrame frame;
+    const SDL_Surface* drawn = frame.Render(list, images, background, error);
+    if (!drawn) return nullptr;
+    SurfacePtr copy(SDL_DuplicateSurface(const_cast<SDL_Surface*>(drawn)));
+    if (!copy) error = fmt::format("cannot copy the screenshot surface: {}", SDL_GetError());
+    return copy;
+}
+
+bool WritePng(const SDL_Surface& surface, const std::filesystem::path& file, std::string& error) {
+    if (IMG_SavePNG(const_cast<SDL_Surface*>(&surface), file.string().c_str()) != 0) {
         error = fmt::format("{}: cannot write the screenshot: {}", file.string(), SDL_GetError());
         return false;
     }
     return true;
+}
+
+bool SavePng(const DrawList& list, const ImageStore& images, Color background, const std::filesystem::path& file,
+             std::string& error) {
+    SoftwareFrame frame;
+    const SDL_Surface* surface = frame.Render(list, images, background, error);
+    return surface && WritePng(*surface, file, error);
 }
 
 }  // namespace engine

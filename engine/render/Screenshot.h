@@ -7,14 +7,37 @@
 #include "engine/render/SdlHandles.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace engine {
 
-// A 1080 x 2340 RGBA32 surface holding the frame; null (and `error` set) on failure.
+class SdlDrawExecutor;
+
+// A 1080 x 2340 RGBA32 surface with its software renderer, made on first use
+// and kept, so each later frame rendered into it costs only its drawing.
+class SoftwareFrame {
+public:
+    SoftwareFrame();
+    ~SoftwareFrame();
+    SoftwareFrame(const SoftwareFrame&) = delete;
+    SoftwareFrame& operator=(const SoftwareFrame&) = delete;
+
+    // The frame, valid until the next call; null (and `error` set) on failure.
+    [[nodiscard]] const SDL_Surface* Render(const DrawList& list, const ImageStore& images, Color background,
+                                            std::string& error);
+
+private:
+    SurfacePtr surface_;
+    SdlRendererPtr renderer_;
+    std::unique_ptr<SdlDrawExecutor> executor_;  // its textures die before the renderer
+};
+
+// A fresh surface holding the frame; null (and `error` set) on failure.
 [[nodiscard]] SurfacePtr RenderToSurface(const DrawList& list, const ImageStore& images, Color background,
                                          std::string& error);
 // False (and `error` set to one line naming the file) when it cannot be written.
+[[nodiscard]] bool WritePng(const SDL_Surface& surface, const std::filesystem::path& file, std::string& error);
 [[nodiscard]] bool SavePng(const DrawList& list, const ImageStore& images, Color background,
                            const std::filesystem::path& file, std::string& error);
 

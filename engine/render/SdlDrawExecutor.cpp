@@ -1,6 +1,6 @@
 #include "engine/render/SdlDrawExecutor.h"
 
-#include "engine/render/LogicalScreen.h"
+#include "engine/core/LogicalScreen.h"
 
 #include <cmath>
 

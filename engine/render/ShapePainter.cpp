@@ -1,5 +1,6 @@
 #include "engine/render/ShapePainter.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -17,7 +18,7 @@ struct FlagPattern {
     std::uint32_t disc = 0;  // 0: none
 };
 
-constexpr std::array<FlagPattern, 22> kFlags{{
+constexpr std::array<FlagPattern, 32> kFlags{{
     {"DE", false, {0x000000, 0xDD0000, 0xFFCE00}, 3},
     {"FR", true, {0x0055A4, 0xFFFFFF, 0xEF4135}, 3},
     {"IT", true, {0x009246, 0xFFFFFF, 0xCE2B37}, 3},
@@ -40,21 +41,56 @@ constexpr std::array<FlagPattern, 22> kFlags{{
     {"CO", false, {0xFCD116, 0x003893, 0xCE1126}, 3},
     {"JP", false, {0xFFFFFF, 0, 0}, 1, 0xBC002D},
     {"BD", false, {0x006A4E, 0, 0}, 1, 0xF42A41},
+    {"AM", false, {0xD90012, 0x0033A0, 0xF2A800}, 3},
+    {"GA", false, {0x009E60, 0xFCD116, 0x3A75C4}, 3},
+    {"SL", false, {0x1EB53A, 0xFFFFFF, 0x0072C6}, 3},
+    {"YE", false, {0xCE1126, 0xFFFFFF, 0x000000}, 3},
+    {"LU", false, {0xEA141D, 0xFFFFFF, 0x51ADDA}, 3},
+    {"BO", false, {0xD52B1E, 0xF9E300, 0x007934}, 3},
+    {"MC", false, {0xCE1126, 0xFFFFFF, 0}, 2},
+    {"PE", true, {0xD91023, 0xFFFFFF, 0xD91023}, 3},
+    {"GN", true, {0xCE1126, 0xFCD116, 0x009460}, 3},
+    {"CI", true, {0xF77F00, 0xFFFFFF, 0x009E60}, 3},
 }};
+
+// A cross on a plain field: the Nordic cross, set towards the hoist, or the
+// Swiss one in the middle; Norway and Iceland border theirs in a third colour.
+struct CrossPattern {
+    std::string_view code;
+    std::uint32_t field;
+    std::uint32_t cross;
+    std::uint32_t border = 0;  // 0: none
+    bool nordic = true;
+};
+
+constexpr std::array<CrossPattern, 6> kCrosses{{
+    {"DK", 0xC8102E, 0xFFFFFF},
+    {"SE", 0x006AA7, 0xFECC00},
+    {"FI", 0xFFFFFF, 0x002F6C},
+    {"NO", 0xBA0C2F, 0x00205B, 0xFFFFFF},
+    {"IS", 0x02529C, 0xDC1E35, 0xFFFFFF},
+    {"CH", 0xDA291C, 0xFFFFFF, 0, false},
+}};
+
+// The flag of the whole world: a white globe of meridians and parallels on blue.
+constexpr std::string_view kWorldFlag = "WORLD";
 
 Color FromHex(std::uint32_t rgb, Color tint) {
     return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f * tint.r, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f * tint.g,
             static_cast<float>(rgb & 0xFF) / 255.0f * tint.b, tint.a};
 }
 
-const FlagPattern* FindFlag(std::string_view code) {
-    for (const auto& f : kFlags) {
-        if (f.code.size() != code.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < code.size(); ++i)
-            same = same && std::toupper(static_cast<unsigned char>(code[i])) == f.code[i];
-        if (same) return &f;
-    }
+bool SameCode(std::string_view code, std::string_view known) {
+    if (code.size() != known.size()) return false;
+    for (std::size_t i = 0; i < code.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(code[i])) != known[i]) return false;
+    return true;
+}
+
+template <class Pattern, std::size_t N>
+const Pattern* FindCode(const std::array<Pattern, N>& patterns, std::string_view code) {
+    for (const auto& p : patterns)
+        if (SameCode(code, p.code)) return &p;
     return nullptr;
 }
 
@@ -131,17 +167,57 @@ void PaintCup(Painter& p, Vec2 h, Color c) {
               c);
 }
 
-void PaintFlag(Painter& p, Vec2 h, std::string_view code, Color tint) {
-    const FlagPattern* flag = FindFlag(code);
-    if (!flag) return p.Box(-h.x, -h.y, h.x, h.y, FromHex(0x9E9E9E, tint));
+void PaintStripes(Painter& p, Vec2 h, const FlagPattern& flag, Color tint) {
     // Each later stripe is drawn over the rest of the flag, so stripes meet without a seam.
-    for (int i = 0; i < flag->stripes; ++i) {
-        const float f = static_cast<float>(i) / static_cast<float>(flag->stripes);
-        const Color c = FromHex(flag->colors[static_cast<std::size_t>(i)], tint);
-        if (flag->vertical) p.Box(-h.x + 2.0f * h.x * f, -h.y, h.x, h.y, c);
+    for (int i = 0; i < flag.stripes; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(flag.stripes);
+        const Color c = FromHex(flag.colors[static_cast<std::size_t>(i)], tint);
+        if (flag.vertical) p.Box(-h.x + 2.0f * h.x * f, -h.y, h.x, h.y, c);
         else p.Box(-h.x, -h.y, h.x, h.y - 2.0f * h.y * f, c);
     }
-    if (flag->disc) p.Ellipse({0, 0}, h.y * 0.6f, h.y * 0.6f, FromHex(flag->disc, tint));
+    if (flag.disc) p.Ellipse({0, 0}, h.y * 0.6f, h.y * 0.6f, FromHex(flag.disc, tint));
+}
+
+void PaintCross(Painter& p, Vec2 h, const CrossPattern& flag, Color tint) {
+    p.Box(-h.x, -h.y, h.x, h.y, FromHex(flag.field, tint));
+    if (!flag.nordic) {
+        const float arm = h.y * 0.6f;
+        const float half = h.y * 0.19f;
+        p.Box(-half, -arm, half, arm, FromHex(flag.cross, tint));
+        p.Box(-arm, -half, arm, half, FromHex(flag.cross, tint));
+        return;
+    }
+    const float x = -h.x + 2.0f * h.x * 0.375f;  // the upright stands nearer the hoist
+    const auto bars = [&](float half, std::uint32_t rgb) {
+        p.Box(x - half, -h.y, x + half, h.y, FromHex(rgb, tint));
+        p.Box(-h.x, -half, h.x, half, FromHex(rgb, tint));
+    };
+    if (flag.border) bars(h.y * 0.25f, flag.border);
+    bars(flag.border ? h.y * 0.13f : h.y * 0.2f, flag.cross);
+}
+
+void PaintWorld(Painter& p, Vec2 h, Color tint) {
+    const Color sea = FromHex(0x1565C0, tint);
+    const Color line = FromHex(0xFFFFFF, tint);
+    const float r = h.y * 0.78f;
+    const float w = h.y * 0.07f;  // line width
+    p.Box(-h.x, -h.y, h.x, h.y, sea);
+    p.Ellipse({0, 0}, r, r, line);
+    p.Ellipse({0, 0}, r - w, r - w, sea);
+    p.Ellipse({0, 0}, r * 0.5f, r - w, line);                 // the meridians beside the middle one
+    p.Ellipse({0, 0}, r * 0.5f - w, r - w, sea);
+    p.Box(-w * 0.5f, -r, w * 0.5f, r, line);                  // the middle meridian
+    for (float y : {-0.5f * r, 0.0f, 0.5f * r}) {             // the parallels, cut at the globe's rim
+        const float half = std::sqrt(std::max(0.0f, r * r - y * y));
+        p.Box(-half, y - w * 0.5f, half, y + w * 0.5f, line);
+    }
+}
+
+void PaintFlag(Painter& p, Vec2 h, std::string_view code, Color tint) {
+    if (const FlagPattern* stripes = FindCode(kFlags, code)) return PaintStripes(p, h, *stripes, tint);
+    if (const CrossPattern* cross = FindCode(kCrosses, code)) return PaintCross(p, h, *cross, tint);
+    if (SameCode(code, kWorldFlag)) return PaintWorld(p, h, tint);
+    p.Box(-h.x, -h.y, h.x, h.y, FromHex(0x9E9E9E, tint));
 }
 
 void PaintHand(Painter& p, Vec2 h, Color c) {
@@ -156,9 +232,23 @@ void PaintHand(Painter& p, Vec2 h, Color c) {
     p.Polygon({{X(0.12f), Y(-0.34f)}, {X(0.42f), Y(-0.12f)}, {X(0.36f), Y(-0.02f)}, {X(0.1f), Y(-0.16f)}}, c);  // thumb
 }
 
+// A ball above an arrow that points the way the balls fall; `down` false turns it over.
+void PaintGravity(Painter& p, Vec2 h, Color c, bool down) {
+    const float s = down ? 1.0f : -1.0f;
+    const float r = std::min(h.x, h.y) * 0.3f;
+    p.Ellipse({0.0f, s * (h.y - r)}, r, r, c);
+    const float shaft = h.x * 0.14f;
+    const float neck = s * (h.y - 2.0f * r - h.y * 0.08f);
+    const float headBase = -s * h.y * 0.25f;
+    p.Polygon({{-shaft, neck}, {shaft, neck}, {shaft, headBase}, {-shaft, headBase}}, c);
+    p.Polygon({{-h.x * 0.55f, headBase}, {h.x * 0.55f, headBase}, {0.0f, -s * h.y}}, c);
+}
+
 }  // namespace
 
-bool IsKnownFlag(std::string_view code) { return FindFlag(code) != nullptr; }
+bool IsKnownFlag(std::string_view code) {
+    return FindCode(kFlags, code) || FindCode(kCrosses, code) || SameCode(code, kWorldFlag);
+}
 
 void PaintShape(DrawList& list, const ShapeStyle& style, const Affine2& localToScreen) {
     if (style.color.a <= 0.0f || style.size.x == 0.0f || style.size.y == 0.0f) return;
@@ -174,6 +264,8 @@ void PaintShape(DrawList& list, const ShapeStyle& style, const Affine2& localToS
     case SpriteShape::Star: p.Star(h, c); break;
     case SpriteShape::Flag: PaintFlag(p, h, style.flag, c); break;
     case SpriteShape::Hand: PaintHand(p, h, c); break;
+    case SpriteShape::GravityDown: PaintGravity(p, h, c, true); break;
+    case SpriteShape::GravityUp: PaintGravity(p, h, c, false); break;
     }
 }
 

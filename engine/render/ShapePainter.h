@@ -18,12 +18,13 @@ struct ShapeStyle {
     float cornerRadius = 0.2f;   // rounded box: fraction of the shorter side
     bool flipX = false;
     bool flipY = false;
-    std::string_view flag;       // flag: a country code such as "DE" or "FR"
+    std::string_view flag;       // flag: a country code such as "DE" or "FR", or "WORLD"
 };
 
 void PaintShape(DrawList& list, const ShapeStyle& style, const Affine2& localToScreen);
 
-// The country codes PaintShape knows; any other code paints a plain grey flag.
+// The codes PaintShape knows (country codes such as "DE", and "WORLD" for the
+// flag of the whole world); any other code paints a plain grey flag.
 [[nodiscard]] bool IsKnownFlag(std::string_view code);
 
 }  // namespace engine

@@ -13,7 +13,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     style.flipX = flipX;
     style.flipY = flipY;
     style.flag = flag;
-    PaintShape(ctx.list, style, ctx.worldToScreen * Affine2::LocalToWorld(GetTransform()));
+    tessellation_.Paint(ctx.list, style, ctx.worldToScreen * Affine2::LocalToWorld(GetTransform()));
 }
 
 }  // namespace engine

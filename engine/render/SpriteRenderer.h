@@ -5,6 +5,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderComponent.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/render/SpriteShape.h"
 
 #include <string>
@@ -47,6 +48,8 @@ private:
     std::string flag;          // flag: country code ("DE", "FR", ...)
     bool flipX = false;
     bool flipY = false;
+
+    ShapeCache tessellation_;  // last frame's triangles, copied again while nothing changed
 };
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-enum class SpriteShape { Circle, Box, RoundedBox, Cup, Star, Flag, Hand };
-BRIM_ENUM_NAMES(SpriteShape, "Circle", "Box", "RoundedBox", "Cup", "Star", "Flag", "Hand")
+// GravityDown and GravityUp: a ball over an arrow pointing down (up), the icons of the gravity switch.
+enum class SpriteShape { Circle, Box, RoundedBox, Cup, Star, Flag, Hand, GravityDown, GravityUp };
+BRIM_ENUM_NAMES(SpriteShape, "Circle", "Box", "RoundedBox", "Cup", "Star", "Flag", "Hand", "GravityDown", "GravityUp")
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/render/WindowBackend.h"
 
-#include "engine/render/LogicalScreen.h"
+#include "engine/core/LogicalScreen.h"
 
 #include <fmt/format.h>
 
@@ -73,6 +73,17 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& setti
 WindowBackend::WindowBackend(WindowPtr window, SdlRendererPtr renderer)
     : window_(std::move(window)), renderer_(std::move(renderer)), executor_(std::make_unique<SdlDrawExecutor>(renderer_.get())) {}
 
+void WindowBackend::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowBackend::OnWindowEvent(const SDL_WindowEvent& event) {
+    if (event.windowID != SDL_GetWindowID(window_.get())) return;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED) paused_ = true;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_RESTORED) paused_ = false;
+}
+
 WindowBackend::~WindowBackend() {
     executor_.reset();  // its textures belong to the renderer
     renderer_.reset();
@@ -98,6 +109,19 @@ float WindowBackend::FeatherPixels() const {
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     const float scale = Letterbox::Fit(w, h).scale;
     return scale > 0.0f ? std::max(1.0f, 1.0f / scale) : 1.0f;
+}
+
+void WindowBackend::SetTextInput(bool on) {
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
+std::string WindowBackend::GetClipboardText() const {
+    char* clip = SDL_GetClipboardText();  // "" when empty; SDL's to free either way
+    if (!clip) return {};
+    std::string text(clip);
+    SDL_free(clip);
+    return text;
 }
 
 }  // namespace engine

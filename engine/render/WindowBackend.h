@@ -30,7 +30,16 @@ public:
     [[nodiscard]] Letterbox GetLetterbox() const override;
     [[nodiscard]] bool HasWindow() const override { return true; }
     [[nodiscard]] float FeatherPixels() const override;
+    void SetTextInput(bool on) override;
+    [[nodiscard]] std::string GetClipboardText() const override;
     [[nodiscard]] SDL_Window* GetWindow() const { return window_.get(); }
+
+    // Between the desktop's full screen and the window it was (F11).
+    void ToggleFullscreen();
+    // Focus comes and goes with the window's events; a game that lost it
+    // stands still until it is back (a phone pauses a game in the background).
+    void OnWindowEvent(const SDL_WindowEvent& event);
+    [[nodiscard]] bool Paused() const { return paused_; }
 
 private:
     WindowBackend(WindowPtr window, SdlRendererPtr renderer);
@@ -38,6 +47,7 @@ private:
     WindowPtr window_;
     SdlRendererPtr renderer_;
     std::unique_ptr<SdlDrawExecutor> executor_;
+    bool paused_ = false;  // only a focus-lost event pauses: a window that never had focus still runs
 };
 
 }  // namespace engine

@@ -24,7 +24,10 @@ Vec3 Get(const Transform& t, Channel c) {
     return {};
 }
 
+// A tween's write is motion over time: a kinematic body under it is driven
+// there with a velocity (see Transform::Motion), so it carries what rests on it.
 void Set(Transform& t, Channel c, Vec3 v) {
+    const Transform::Motion motion(t);
     switch (c) {
     case Channel::Position: t.SetPosition(v); break;
     case Channel::LocalPosition: t.SetLocalPosition(v); break;
@@ -58,8 +61,14 @@ TweenAccessor<float> AxisAccess(Transform& t, Channel c, int axisIndex) {
 
 TweenAccessor<Quat> RotationAccess(Transform& t, bool local) {
     Handle<Transform> h(t);
-    if (local) return {[h] { return h->GetLocalRotation(); }, [h](Quat q) { h->SetLocalRotation(q); }};
-    return {[h] { return h->GetRotation(); }, [h](Quat q) { h->SetRotation(q); }};
+    if (local) return {[h] { return h->GetLocalRotation(); }, [h](Quat q) {
+                           const Transform::Motion motion(*h);
+                           h->SetLocalRotation(q);
+                       }};
+    return {[h] { return h->GetRotation(); }, [h](Quat q) {
+                const Transform::Motion motion(*h);
+                h->SetRotation(q);
+            }};
 }
 
 Tweens& Of(Transform& t) { return Tweens::Of(t.GetEngine()); }

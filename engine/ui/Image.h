@@ -20,7 +20,7 @@ public:
     static void Reflect(TypeBuilder<Image>& t) {
         t.Inherit<Graphic>()
             .Field("sprite", &Image::sprite)
-            .Field("type", &Image::type)
+            .Field("imageType", &Image::type)  // "type" names the component in a scene file
             .Field("fillOrigin", &Image::fillOrigin)
             .Field("fillAmount", &Image::fillAmount);
     }

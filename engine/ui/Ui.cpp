@@ -199,10 +199,8 @@ void Ui::ReleaseFocus(InputField& field) {
 void Ui::SetTextInput(bool on) {
     if (on == textInput_) return;
     textInput_ = on;
-    // Without a video subsystem (headless runs) there is no platform text input to switch.
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-    if (on) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    // The window's back end switches the platform's typing; a headless one has none.
+    if (renderer_) renderer_->GetBackend().SetTextInput(on);
 }
 
 void Ui::QueueText(std::string_view utf8) { typed_.push_back({Key::Text, std::string(utf8)}); }
@@ -235,10 +233,7 @@ bool Ui::HandleSdlEvent(const SDL_Event& event) {
         return true;
     }
     if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) != 0) {
-        if (char* clip = SDL_GetClipboardText()) {
-            QueueText(clip);
-            SDL_free(clip);
-        }
+        if (renderer_) QueueText(renderer_->GetBackend().GetClipboardText());
         return true;
     }
     return false;

@@ -2,8 +2,6 @@
 
 #include "engine/core/Log.h"
 
-#include <SDL_image.h>
-
 namespace engine {
 
 ImageId UiTextures::Get(std::string_view name) {
@@ -11,13 +9,9 @@ ImageId UiTextures::Get(std::string_view name) {
     const std::string key(name);
     if (auto it = byName_.find(key); it != byName_.end()) return it->second;
     const std::filesystem::path file = folder_ / key;
-    SurfacePtr surface(IMG_Load(file.string().c_str()));
-    ImageId id = kNoImage;
-    if (surface) {
-        id = images_.Add(std::move(surface));
-    } else {
-        log::Warningf("Texture \"{}\" could not be read from {}: {}", key, file.string(), IMG_GetError());
-    }
+    std::string error;
+    const ImageId id = images_.Load(file, error);
+    if (id == kNoImage) log::Warningf("Texture \"{}\" could not be read from {}: {}", key, file.string(), error);
     byName_.emplace(key, id);  // a missing file is reported once
     return id;
 }

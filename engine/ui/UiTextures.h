@@ -1,6 +1,6 @@
 #pragma once
-// Picture files for raw images, read once from the assets folder with
-// SDL_image into the renderer's image store. A file that cannot be read is
+// Picture files for raw images, read once from the assets folder into the
+// renderer's image store. A file that cannot be read is
 // reported once and draws as a plain rectangle.
 
 #include "engine/render/ImageStore.h"

@@ -1,9 +1,50 @@
 #include "game/ui/GameUiTypes.h"
 
+#include "game/ui/FakeLeaderboardStarsFiller.h"
+#include "game/ui/RankCalculator.h"
+#include "game/ui/StarEarnedAnimation.h"
+#include "game/ui/UINextLevelButtonController.h"
+#include "game/ui/UIRestartButtonController.h"
+
+#include "game/ui/ContentScroller.h"
+#include "game/ui/CountryFlagFactory.h"
+#include "game/ui/FakeLeaderboard.h"
+#include "game/ui/NicknamesDataset.h"
+#include "game/ui/NicknamesDatasetReader.h"
+#include "game/ui/PlayerNicknameSetter.h"
+#include "game/ui/PlayerSlotController.h"
+#include "game/ui/SeamlessScrollingBackground.h"
+#include "game/ui/UIFPSDisplayer.h"
+#include "game/ui/UILevelContentController.h"
+#include "game/ui/UILevelNumberSetter.h"
+#include "game/ui/UIRankSlot.h"
+#include "game/ui/UIRankSlotsManager.h"
+
 namespace VornGames {
 
 void RegisterGameUiTypes(engine::TypeRegistry& types) {
-    (void)types;
+    // Level-end buttons, star animations and the rank.
+    types.RegisterComponent<UIRestartButtonController>("UIRestartButtonController");
+    types.RegisterComponent<UINextLevelButtonController>("UINextLevelButtonController");
+    types.RegisterComponent<RankCalculator>("RankCalculator");
+    types.RegisterComponent<StarEarnedAnimation>("StarEarnedAnimation");
+    types.RegisterComponent<FakeLeaderboardStarsFiller>("FakeLeaderboardStarsFiller");
+
+    // The leaderboard: its rows, their sources and the climb.
+    types.RegisterComponent<UIRankSlot>("UIRankSlot");
+    types.RegisterComponent<UIRankSlotsManager>("UIRankSlotsManager");
+    types.RegisterComponent<NicknamesDatasetReader>("NicknamesDatasetReader");
+    types.RegisterAsset<NicknamesDataset>("NicknamesDataset");
+    types.RegisterComponent<CountryFlagFactory>("CountryFlagFactory");
+    types.RegisterComponent<FakeLeaderboard>("FakeLeaderboard");
+    types.RegisterComponent<PlayerSlotController>("PlayerSlotController");
+    types.RegisterComponent<ContentScroller>("ContentScroller");
+    // The nickname popup and the level menu and HUD widgets.
+    types.RegisterComponent<PlayerNicknameSetter>("PlayerNicknameSetter");
+    types.RegisterComponent<UILevelContentController>("UILevelContentController");
+    types.RegisterComponent<UILevelNumberSetter>("UILevelNumberSetter");
+    types.RegisterComponent<UIFPSDisplayer>("UIFPSDisplayer");
+    types.RegisterComponent<SeamlessScrollingBackground>("SeamlessScrollingBackground");
 }
 
 }  // namespace VornGames

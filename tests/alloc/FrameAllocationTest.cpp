@@ -36,6 +36,7 @@ TEST(FrameAllocations, SteadyLevelAllocatesNothingPerFrame) {
         {"finger dragging a list", ScenePieces{.finger = true, .scrolling = true}},
         {"line drawn and trimmed", ScenePieces{.drawing = true}},
         {"queries among the balls", ScenePieces{.balls = true, .queries = true}},
+        {"300 awake balls touching in a heap", ScenePieces{.crowd = true}},
         {"everything together", ScenePieces::All()},
     };
     for (const PieceCase& c : cases) {

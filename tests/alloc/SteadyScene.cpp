@@ -178,6 +178,7 @@ SteadyScene::SteadyScene(const ScenePieces& pieces) : pieces_(pieces) {
     if (pieces_.finger) AddFinger();
     if (pieces_.drawing) AddDrawing();
     if (pieces_.queries) AddQueries();
+    if (pieces_.crowd) AddCrowd();
 }
 
 // The program's engine: the same subsystems in the same order, headless.
@@ -203,7 +204,7 @@ void SteadyScene::BuildEngine() {
     e.AddSubsystem<engine::Tweens>(e);
     e.AddSubsystem<engine::Renderer>();
     e.AddSubsystem<engine::Ui>(e);
-    e.AddSubsystem<engine::data::DataLoader>(e, config.assetsFolder);
+    engine::data::InstallLoaders(e, config.assetsFolder);  // the project's layers, as the program reads them
 }
 
 void SteadyScene::AddCamera() {
@@ -240,6 +241,29 @@ void SteadyScene::AddBalls() {
         auto& sprite = ball.AddComponent<engine::SpriteRenderer>();
         sprite.SetShape(engine::SpriteShape::Circle);
         sprite.SetSize({0.4f, 0.4f});
+        auto& watch = ball.AddComponent<BallWatch>();
+        watch.body = engine::Handle<engine::Rigidbody2D>(body);
+        watch.phase = i % BallWatch::kStepsPerFlick;
+    }
+}
+
+// A box holding 300 balls in a heap: one island of some 800 touching contacts,
+// more than Box2D's solver stack holds, kept awake by the flicks.
+void SteadyScene::AddCrowd() {
+    engine::Engine& e = *engine_;
+    const auto wall = [&e](Vec2 at, Vec2 size) {
+        engine::GameObject& o = e.CreateObject("Wall");
+        o.GetTransform().SetPosition({at.x, at.y, 0.0f});
+        o.AddComponent<engine::BoxCollider2D>().SetSize(size);
+    };
+    wall({0.0f, -9.5f}, {7.0f, 0.5f});
+    wall({-3.5f, -4.0f}, {0.5f, 11.0f});
+    wall({3.5f, -4.0f}, {0.5f, 11.0f});
+    for (int i = 0; i < 300; ++i) {
+        engine::GameObject& ball = e.CreateObject("Crowd");
+        ball.GetTransform().SetPosition({-3.0f + 0.41f * static_cast<float>(i % 15), -9.0f + 0.41f * static_cast<float>(i / 15), 0.0f});
+        auto& body = ball.AddComponent<engine::Rigidbody2D>();
+        ball.AddComponent<engine::CircleCollider2D>().SetRadius(0.2f);
         auto& watch = ball.AddComponent<BallWatch>();
         watch.body = engine::Handle<engine::Rigidbody2D>(body);
         watch.phase = i % BallWatch::kStepsPerFlick;

@@ -13,7 +13,7 @@
 namespace alloctest {
 
 struct ScenePieces {
-    [[nodiscard]] static ScenePieces All() { return {true, true, true, true, true, true, true, true, true}; }
+    [[nodiscard]] static ScenePieces All() { return {true, true, true, true, true, true, true, true, true, true}; }
 
     bool balls = false;     // 50 balls on boxes and an edge line, with contact and per-frame hooks
     bool tweens = false;    // endless loops on sprites, a sequence and UI tweens
@@ -24,6 +24,7 @@ struct ScenePieces {
     bool scrolling = false; // a list of rows in a scroll view, the finger (if any) dragging it
     bool drawing = false;   // a line drawn on at its head and trimmed at its tail every frame
     bool queries = false;   // a finger's queries each frame where the balls gather
+    bool crowd = false;     // 300 balls heaped in a box, all awake and touching, flicked
 };
 
 class SteadyScene {
@@ -46,6 +47,7 @@ private:
     void AddScrollList();
     void AddDrawing();
     void AddQueries();
+    void AddCrowd();
 
     ScenePieces pieces_;
     std::unique_ptr<engine::Engine> engine_;

@@ -1,10 +1,13 @@
 #include "app/Folders.h"
 
 #include "app/Version.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -40,7 +43,24 @@ TEST(FoldersTest, DataFolderFollowsFlagThenXdgThenHome) {
 TEST(FoldersTest, AssetsFolderIsTheEnvironmentsOrTheSourceTrees) {
     EXPECT_EQ(app::ResolveAssetsFolder(FakeEnv({{"BRIMFUL_ASSETS", "/elsewhere"}})), "/elsewhere");
     EXPECT_EQ(app::ResolveAssetsFolder(FakeEnv({{"BRIMFUL_ASSETS", ""}})), app::DefaultAssetsFolder());
-    EXPECT_EQ(app::ResolveAssetsFolder(FakeEnv({})), std::filesystem::path(BRIMFUL_ASSETS_DIR));
+    EXPECT_EQ(app::ResolveAssetsFolder(FakeEnv({}), {}), std::filesystem::path(BRIMFUL_ASSETS_DIR));
+}
+
+TEST(FoldersTest, AnInstalledBinaryTakesTheAssetsInstalledBesideIt) {
+    const testsupport::TempFolder folder("brimful-prefix");
+    const std::filesystem::path& prefix = folder.Path();
+    std::filesystem::create_directories(prefix / "bin");
+    const auto bin = prefix / "bin";
+    EXPECT_EQ(app::ResolveAssetsFolder(FakeEnv({}), bin), std::filesystem::path(BRIMFUL_ASSETS_DIR))
+        << "nothing installed beside it: the source tree's";
+
+    const auto installed = (bin / app::InstalledAssetsFolder()).lexically_normal();
+    std::filesystem::create_directories(installed);
+    std::ofstream(installed / "build.json") << R"({"scenes": []})";
+    EXPECT_EQ(app::ResolveAssetsFolder(FakeEnv({}), bin), installed);
+    EXPECT_EQ(installed, (prefix / "share" / "brimful" / "assets").lexically_normal());
+    EXPECT_EQ(app::ResolveAssetsFolder(FakeEnv({{"BRIMFUL_ASSETS", "/elsewhere"}}), bin), "/elsewhere")
+        << "the environment still wins";
 }
 
 }  // namespace

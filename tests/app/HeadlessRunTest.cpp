@@ -50,7 +50,7 @@ protected:
 
 std::string Line(const std::string& scene, long long frames) {
     return "{\"scene\":\"" + scene + "\",\"frames\":" + std::to_string(frames) +
-           ",\"collected\":0,\"total\":0,\"stars\":0,\"restartRolled\":false}\n";
+           ",\"collected\":0,\"total\":0,\"stars\":0,\"restartRolled\":false,\"lines\":0,\"ink\":0.0,\"inkBudget\":0.0}\n";
 }
 
 TEST_F(HeadlessRunTest, RunsTheFramesAskedAndPrintsOneJsonLine) {

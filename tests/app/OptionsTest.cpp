@@ -33,6 +33,8 @@ TEST(OptionsTest, GoodCommandLinesFillTheOptions) {
         {{"--soak", "2"}, [](const Options& o) { return o.soak == 2 && o.RunsHeadless(); }},
         {{"--data-dir", "/tmp/d", "--scene", "2"}, [](const Options& o) { return o.dataDir == "/tmp/d"; }},
         {{"--check-scenes"}, [](const Options& o) { return o.checkScenes; }},
+        {{"--verbose", "--headless"}, [](const Options& o) { return o.verbose && o.headless; }},
+        {{"--headless"}, [](const Options& o) { return !o.verbose; }},
         {{"--encrypt-file", "a", "b"},
          [](const Options& o) { return o.encryptFile == std::vector<std::filesystem::path>{"a", "b"}; }},
         {{"--decrypt-file", "a", "b"}, [](const Options& o) { return o.decryptFile.size() == 2; }},
@@ -85,7 +87,7 @@ TEST(OptionsTest, HelpListsEveryOption) {
     for (const char* option : {"--scene N", "--demo NAME", "--record FILE", "--headless", "--input FILE",
                                "--frames N", "--until-settled", "--screenshot FILE.png", "--seed N",
                                "--soak N", "--data-dir DIR", "--check-scenes", "--encrypt-file IN OUT",
-                               "--decrypt-file IN OUT", "--help", "--version"}) {
+                               "--decrypt-file IN OUT", "--verbose", "--help", "--version"}) {
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
     }
 }

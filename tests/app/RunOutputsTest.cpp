@@ -11,6 +11,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "game/gameplay/Ball2D.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,16 @@ TEST_F(SoakTest, PlaysEverySolvedLevelEveryRound) {
     EXPECT_EQ(app::RunSoak(config, 2, out, err), 0) << err.str();
     EXPECT_EQ(testsupport::CountLines(out.str()), 2) << out.str();
     EXPECT_NE(out.str().find("\"scene\":\"level_002\""), std::string::npos);
+    EXPECT_NE(out.str().find("\"collected\":1,\"total\":1,\"stars\":1"), std::string::npos) << out.str();
     EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(SoakTest, ALevelThatReportsNoBallsFails) {
+    WriteText(dir / "assets" / "scenes" / "level_002.json", R"({"name": "level_002", "objects": []})");
+    std::filesystem::create_directories(dir / "assets" / "solutions");
+    WriteText(app::SolutionFile(config.assetsFolder, 2), kTap);
+    EXPECT_EQ(app::RunSoak(config, 1, out, err), 1);
+    EXPECT_NE(err.str().find("level 2 reports a total of 0 balls"), std::string::npos) << err.str();
 }
 
 TEST_F(SoakTest, NothingToSoakIsAFailure) {
@@ -139,7 +149,8 @@ TEST(SolutionFileTest, IsNamedByTheBuildIndex) {
 namespace {
 
 // A ball dropped onto a floor: it bounces, rolls to a stop and the run ends a
-// second later, long before the two-minute limit.
+// second later, long before the two-minute limit. A falling body that is no ball
+// of the game would not hold the run.
 TEST(SettleTest, RunEndsOnceTheBallRestsOnTheFloor) {
     auto engine = VornGames::CreateBareEngine({});
     engine->SetBuildList({{"drop", [&engine](engine::Scene& scene) {
@@ -149,6 +160,11 @@ TEST(SettleTest, RunEndsOnceTheBallRestsOnTheFloor) {
                                ball.GetTransform().SetPosition({0.0f, 3.0f, 0.0f});
                                ball.AddComponent<engine::Rigidbody2D>();
                                ball.AddComponent<engine::CircleCollider2D>().SetRadius(0.2f);
+                               ball.AddComponent<VornGames::Ball2D>();
+                               auto& crate = engine->CreateObjectIn(scene, "Crate", nullptr);
+                               crate.GetTransform().SetPosition({3.0f, 3.0f, 0.0f});
+                               crate.AddComponent<engine::Rigidbody2D>().SetGravityScale(-0.1f);
+                               crate.AddComponent<engine::BoxCollider2D>();
                            }}});
     app::Options options;
     options.headless = true;

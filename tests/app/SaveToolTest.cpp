@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 
 namespace {
@@ -66,6 +68,50 @@ TEST(SaveToolTest, FileCanBeWrittenOverItself) {
     ASSERT_EQ(app::RunSaveTool(SaveToolMode::Encrypt, dir / "save", dir / "save", kPassphrase, err), 0);
     ASSERT_EQ(app::RunSaveTool(SaveToolMode::Decrypt, dir / "save", dir / "save", kPassphrase, err), 0);
     EXPECT_EQ(ReadText(dir / "save"), "in place");
+}
+
+TEST(SaveToolTest, AnOutputLinkIsWrittenThroughToItsTarget) {
+    TempFolder dir;
+    std::filesystem::create_directories(dir / "saves");
+    WriteText(dir / "plain.txt", "level 9");
+    WriteText(dir / "saves" / "slot.bin", "the old save");
+    std::filesystem::permissions(dir / "saves" / "slot.bin", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                                             std::filesystem::perms::group_read);
+    std::filesystem::create_symlink("saves/slot.bin", dir / "slot.link");
+    std::filesystem::create_symlink(dir / "saves" / "new.bin", dir / "new.link");  // its target does not exist yet
+    std::ostringstream err;
+    ASSERT_EQ(app::RunSaveTool(SaveToolMode::Encrypt, dir / "plain.txt", dir / "slot.link", kPassphrase, err), 0) << err.str();
+    ASSERT_EQ(app::RunSaveTool(SaveToolMode::Encrypt, dir / "plain.txt", dir / "new.link", kPassphrase, err), 0) << err.str();
+
+    for (const char* link : {"slot.link", "new.link"}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(dir / link)) << link << " is still a link";
+        ASSERT_EQ(app::RunSaveTool(SaveToolMode::Decrypt, dir / link, dir / "back.txt", kPassphrase, err), 0) << err.str();
+        EXPECT_EQ(ReadText(dir / "back.txt"), "level 9") << link;
+    }
+    EXPECT_EQ(std::filesystem::status(dir / "saves" / "slot.bin").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "saves"), {}), 2) << "no temporary file left";
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST(SaveToolTest, AnOutputThatIsNotARegularFileIsRefusedInOneLine) {
+    TempFolder dir;
+    WriteText(dir / "plain.txt", "level 9");
+    std::filesystem::create_directories(dir / "folder");
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("loop.b", dir / "loop.a");
+    std::filesystem::create_symlink("loop.a", dir / "loop.b");
+    std::filesystem::create_symlink("folder", dir / "folder.link");
+    for (const std::filesystem::path& out : {dir / "folder", dir / "pipe", dir / "loop.a", dir / "folder.link",
+                                             std::filesystem::path("/dev/null")}) {
+        std::ostringstream err;
+        EXPECT_EQ(app::RunSaveTool(SaveToolMode::Encrypt, dir / "plain.txt", out, kPassphrase, err), 1) << out;
+        EXPECT_EQ(err.str(), "brimful: " + out.string() + ": not a regular file, so it is not replaced\n");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 6) << "nothing else was made";
 }
 
 TEST(SaveToolTest, PassphraseComesFromTheEnvironmentWhenSet) {

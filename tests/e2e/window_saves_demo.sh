@@ -13,7 +13,8 @@ trap 'kill "${xvfb_pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+# No X server here is no failure of the game: ctest reports the test as skipped.
+[ -s "$work/display" ] || { echo "skipped: Xvfb could not start"; cat "$work/xvfb.log"; exit 77; }
 export DISPLAY=":$(head -n 1 "$work/display")"
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER
 

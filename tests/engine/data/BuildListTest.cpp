@@ -41,9 +41,9 @@ TEST(BuildList, TheShippedListsLayersAndTemplateRead) {
     EXPECT_GE(engine.SceneCount(), 3);
     EXPECT_EQ(engine.SceneName(0), "logo");
     EXPECT_EQ(engine.SceneName(1), "loading");
-    EXPECT_TRUE(loader.Layers().NameToLayer("Draggable"));
-    EXPECT_TRUE(loader.Layers().NameToLayer("Draw Layer"));
-    EXPECT_TRUE(loader.Layers().NameToLayer("Block Raycast"));
+    EXPECT_GE(loader.Layers().NameToLayer("Draggable"), 0);
+    EXPECT_GE(loader.Layers().NameToLayer("Draw Layer"), 0);
+    EXPECT_GE(loader.Layers().NameToLayer("Block Raycast"), 0);
     EXPECT_NE(engine.LoadTemplate("Marker").GetTransform().Find("Dot"), nullptr);
 }
 
@@ -65,6 +65,16 @@ TEST(BuildList, BadListsAreOneLineAndChangeNothing) {
          R"(assets/demos.json: field "demos.x": "/etc/passwd" is not a relative path inside assets)"},
         {"layers.json", R"({"layers": {"32": "Far"}})", R"(assets/layers.json: field "layers": "32" is not a layer number 0..31)"},
         {"layers.json", R"({"layers": {"3": 3}})", R"(assets/layers.json: field "layers.3": expected a layer name)"},
+        {"layers.json", R"([1, 2])", R"(assets/layers.json: field "layers": expected {"0": "Default", ...} or a list of up to 32 layer names)"},
+        {"layers.json", R"({"layers": {"x": "Deep"}})", R"(assets/layers.json: field "layers": "x" is not a layer number 0..31)"},
+        {"layers.json", R"({"layers": {"3": ""}})", R"(assets/layers.json: field "layers.3": expected a layer name)"},
+        {"layers.json", R"({"layers": {"3": "A", "4": "A"}})", R"(assets/layers.json: field "layers.4": the name "A" is used twice)"},
+        {"layers.json", R"({"layers": {"3": "A"}, "ignoredCollisions": [["A", "B"]]})",
+         R"(assets/layers.json: field "ignoredCollisions[0]": no layer is named "B")"},
+        {"layers.json", R"({"layers": {"3": "A"}, "ignoredCollisions": [["A"]]})",
+         R"(assets/layers.json: field "ignoredCollisions[0]": ["A"] is not a [layer, layer] pair)"},
+        {"layers.json", R"({"layers": {"3": "A"}, "ignoredCollisions": {"A": "A"}})",
+         R"(assets/layers.json: field "ignoredCollisions": expected a list of [layer, layer] pairs)"},
         {"layers.json", "{\"layers\": ", "assets/layers.json: parse error at line 1, column 12: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
     };
     for (const BadList& bad : cases) {

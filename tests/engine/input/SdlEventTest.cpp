@@ -122,6 +122,21 @@ TEST_F(SdlEvents, MouseTakesTheNextFreeIdAndSynthesisedEventsAreSkipped) {
     EXPECT_EQ(Primary(input), 'H') << "the primary button is touch 0, the finger";
 }
 
+TEST_F(SdlEvents, APressInTheLetterboxBarsIsNoTouch) {
+    input.UseSource<SdlTouchSource>();
+    Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, -40, 1000);  // left of the screen, in the bar
+    Finger(SDL_FINGERDOWN, 7, 1, 0.5f, 1.2f);                 // below it
+    EXPECT_EQ(Frame(), "-");
+    EXPECT_EQ(Primary(input), '.');
+    Motion(100, 1000);
+    Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 1000);
+    EXPECT_EQ(Frame(), "-") << "the press that began in the bar never becomes a touch";
+
+    Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 1000);
+    Motion(1200, 1000);  // a drag that began on the screen may leave it
+    EXPECT_EQ(Frame(), "0 Began 1200,1340");
+}
+
 TEST(SdlConversion, AWindowWithoutLogicalSizeHandsInItsLetterbox) {
     // A 540 x 1200 window shows the logical screen at half size, 15 pixels down.
     const Letterbox box = Letterbox::Fit(540, 1200);

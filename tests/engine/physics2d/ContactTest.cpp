@@ -88,6 +88,28 @@ TEST_F(Contacts, CollisionReportsTheOtherPartyAndTheContact) {
     EXPECT_NEAR(c.points[0].y, 0.0f, 0.02f);
 }
 
+// Contacts are told only to types that override their hook, and contact
+// points are worked out only for pairs with a listener: a hook declared in a
+// base class still counts, on whichever side of the pair it listens.
+struct StayCounter : Component {
+    int stays = 0;
+    int points = 0;
+    void OnCollisionStay2D(const Collision2D& c) override {
+        ++stays;
+        points = c.pointCount;
+    }
+};
+struct QuietBall : StayCounter {};  // overrides nothing itself
+
+TEST_F(Contacts, AHookDeclaredInABaseClassIsHeardWithItsContactPoints) {
+    Box("Ground", {0, -0.1f}, {10.0f, 0.2f}).AddComponent<Component>();
+    GameObject& ball = Ball("Ball", {0, 0.25f});
+    auto& counter = ball.AddComponent<QuietBall>();
+    RunSeconds(1.0f);
+    EXPECT_GE(counter.stays, 45) << "every step from its landing on";
+    EXPECT_EQ(counter.points, 1);
+}
+
 TEST_F(Contacts, AnEdgeIsOneColliderHoweverManySegmentsTouch) {
     // A V-shaped edge: the ball sits in the notch, touching two segments.
     GameObject& vee = Edge("Vee", {{-1.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}});
@@ -116,7 +138,7 @@ TEST_F(Contacts, DisabledCollidersAndInactiveObjectsRaiseNothing) {
 }
 
 TEST_F(Contacts, TheLayerMatrixDecidesAndALayerChangeRefilters) {
-    const Layers& layers = physics.GetLayers();
+    const LayerTable& layers = physics.GetLayers();
     Box("Ground", {0, -0.1f}, {10.0f, 0.2f});
     GameObject& surface = Box("Surface", {8, -0.1f}, {2.0f, 0.2f});
     surface.SetLayer(layers.NameToLayer("Draw Layer"));

@@ -241,4 +241,27 @@ TEST_F(Edges, ChangingPointsKeepsTheSegmentsThatDidNotChange) {
     EXPECT_LT(ball.GetTransform().GetPosition().y, -0.5f);
 }
 
+TEST_F(Edges, TrimmingAndGrowingInOneCallWakesOnlyWhatIsNearTheChangedEnds) {
+    // A stroke drawn past its budget: at each accepted point its start is
+    // trimmed and its end grown in one call. A ball asleep in the middle of it
+    // stays asleep; one on the trimmed first segment falls.
+    std::vector<Vec2> points;
+    for (float x = -4.0f; x <= 4.0f; x += 0.5f) points.push_back({x, 0.0f});
+    GameObject& line = Edge("Line", points);
+    auto& middle = *Ball("Middle", {0.25f, 0.2f}).GetComponent<Rigidbody2D>();
+    auto& start = *Ball("Start", {-3.75f, 0.2f}).GetComponent<Rigidbody2D>();
+    RunSeconds(2.0f);
+    ASSERT_TRUE(middle.IsSleeping());
+    ASSERT_TRUE(start.IsSleeping());
+
+    points.erase(points.begin());
+    points.push_back({4.5f, 0.0f});
+    line.GetComponent<EdgeCollider2D>()->SetPoints(points);
+    EXPECT_TRUE(middle.IsSleeping()) << "far from both changed segments";
+    EXPECT_FALSE(start.IsSleeping()) << "its segment is gone";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(middle.IsSleeping());
+    EXPECT_LT(start.GetPosition().y, -0.5f);
+}
+
 }  // namespace

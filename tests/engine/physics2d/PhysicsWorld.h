@@ -4,6 +4,7 @@
 // contact hook it gets into a journal, tagged with the physics step.
 
 #include "engine/core/Engine.h"
+#include "engine/data/DataLoader.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Collision2D.h"
@@ -53,11 +54,17 @@ private:
 class PhysicsWorld : public ::testing::Test {
 protected:
     PhysicsWorld()
-        : physics(e.AddSubsystem<engine::Physics2D>(e, engine::Layers::Load(BRIMFUL_ASSETS_DIR "/layers.json"))) {
+        : physics(WithProjectLayers(e).AddSubsystem<engine::Physics2D>(e)) {
         // A clock object created first, so its FixedUpdate counts each step before the others run.
         clock = &e.CreateObject("Clock").AddComponent<ContactLog>();
         clock->step = &step;
         clock->counts = true;
+    }
+
+    // The engine with the project's assets/layers.json read, as the program reads it.
+    static engine::Engine& WithProjectLayers(engine::Engine& engine) {
+        engine::data::InstallLoaders(engine, BRIMFUL_ASSETS_DIR);
+        return engine;
     }
 
     engine::GameObject& Ball(std::string name, engine::Vec2 at, float radius = 0.2f) {

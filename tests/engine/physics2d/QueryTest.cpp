@@ -101,7 +101,7 @@ TEST_F(Queries, RaysInThePlaneHitEdgesAndAZeroRayIsAPointTest) {
 }
 
 TEST_F(Queries, LayersComeFromTheProjectFile) {
-    const Layers& layers = physics.GetLayers();
+    const LayerTable& layers = physics.GetLayers();
     for (const char* name : {"Default", "Draggable", "Draw Layer", "Block Raycast", "Ignore Raycast", "UI"}) {
         const int index = layers.NameToLayer(name);
         ASSERT_GE(index, 0) << name;
@@ -113,7 +113,7 @@ TEST_F(Queries, LayersComeFromTheProjectFile) {
     const int draw = layers.NameToLayer("Draw Layer");
     const int block = layers.NameToLayer("Block Raycast");
     EXPECT_EQ(layers.GetMask("Draw Layer", "Block Raycast", "No Such Layer"), (1u << draw) | (1u << block));
-    for (int other = 0; other < Layers::kCount; ++other) {
+    for (int other = 0; other < LayerTable::kCount; ++other) {
         EXPECT_FALSE(layers.Collide(draw, other));
         EXPECT_FALSE(layers.Collide(other, block));
     }
@@ -121,26 +121,25 @@ TEST_F(Queries, LayersComeFromTheProjectFile) {
     EXPECT_EQ(layers.DefaultRaycastMask() & layers.GetMask("Ignore Raycast"), 0u);
 }
 
-TEST(LayerFile, BadFilesSayWhatIsWrong) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"([1, 2])", "\"layers\" must be an object"},
-        {R"({"layers": {"32": "Deep"}})", "layer \"32\": the index must be"},
-        {R"({"layers": {"x": "Deep"}})", "layer \"x\""},
-        {R"({"layers": {"3": ""}})", "layer 3: the name must be"},
-        {R"({"layers": {"3": "A", "4": "A"}})", "the name \"A\" is used twice"},
-        {R"({"layers": {"3": "A"}, "ignoredCollisions": [["A", "B"]]})", "no layer is named \"B\""},
-        {R"({"layers": {"3": "A"}, "ignoredCollisions": [["A"]]})", "is not a [layer, layer] pair"},
-    };
-    for (const auto& [text, message] : cases) {
-        SCOPED_TRACE(text);
-        try {
-            (void)Layers::Parse(nlohmann::json::parse(text), "layers.json");
-            ADD_FAILURE() << "accepted";
-        } catch (const LoadError& e) {
-            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
-            EXPECT_EQ(std::string(e.what()).rfind("layers.json: ", 0), 0u) << e.what();
-        }
-    }
+TEST_F(Queries, WithoutAMaskEveryQueryPassesOverIgnoreRaycast) {
+    const int ignored = physics.GetLayers().NameToLayer("Ignore Raycast");
+    ASSERT_GE(ignored, 0);
+    Box("Seen", {0, 0}, {2, 2}).GetTransform().SetPosition({0, 0, 1});
+    Box("Glass", {0, 0}, {2, 2}).SetLayer(ignored);  // nearer the camera, and on top in the plane
+    const LayerMask glass = physics.GetLayers().GetMask("Ignore Raycast");
+    std::vector<RaycastHit2D> hits;
+
+    EXPECT_EQ(physics.GetRayIntersectionAll(CameraRay({0.5f, 0.5f}), kForward, hits), 1);
+    EXPECT_EQ(Names(hits), std::vector<std::string>{"Seen"});
+    EXPECT_EQ(physics.GetRayIntersection(CameraRay({0.5f, 0.5f}), kForward).gameObject->GetName(), "Seen");
+    EXPECT_EQ(physics.OverlapPointAll({0.5f, 0.5f}, hits), 1);
+    EXPECT_EQ(physics.OverlapPoint({0.5f, 0.5f})->GetGameObject().GetName(), "Seen");
+    EXPECT_EQ(physics.Raycast({0.5f, 5.0f}, {0, -1}).gameObject->GetName(), "Seen");
+
+    // Asked for by name, it is there.
+    EXPECT_EQ(physics.GetRayIntersection(CameraRay({0.5f, 0.5f}), kForward, 20.0f, glass).gameObject->GetName(), "Glass");
+    EXPECT_EQ(physics.OverlapPoint({0.5f, 0.5f}, glass)->GetGameObject().GetName(), "Glass");
+    EXPECT_EQ(physics.GetRayIntersectionAll(CameraRay({0.5f, 0.5f}), kForward, hits, 20.0f, kAllLayers), 2);
 }
 
 }  // namespace

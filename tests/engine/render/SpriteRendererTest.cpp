@@ -179,4 +179,39 @@ TEST_F(Sprites, FlagsPaintTheirStripes) {
     EXPECT_FALSE(IsKnownFlag("XX"));
 }
 
+TEST_F(Sprites, CrossFlagsAndTheWorldFlag) {
+    SpriteRenderer& flag = Sprite("Flag", SpriteShape::Flag, {1, 1, 1, 1}, {}, {3, 2});
+    struct Probe {
+        const char* code;
+        Vec3 at;
+        Rgba expected;
+    };
+    const Probe probes[] = {
+        {"SE", {1.2f, 0.7f}, {0x00, 0x6A, 0xA7, 255}},      // field
+        {"SE", {1.2f, 0.0f}, {0xFE, 0xCC, 0x00, 255}},      // the cross's arm
+        {"SE", {-0.375f, 0.7f}, {0xFE, 0xCC, 0x00, 255}},   // its upright, nearer the hoist
+        {"NO", {-0.375f, 0.7f}, {0x00, 0x20, 0x5B, 255}},   // blue cross
+        {"NO", {-0.18f, 0.7f}, {255, 255, 255, 255}},       // its white border
+        {"NO", {1.2f, 0.7f}, {0xBA, 0x0C, 0x2F, 255}},
+        {"CH", {0.0f, 0.5f}, {255, 255, 255, 255}},
+        {"CH", {0.4f, 0.4f}, {0xDA, 0x29, 0x1C, 255}},
+        {"WORLD", {1.3f, 0.85f}, {0x15, 0x65, 0xC0, 255}},  // the sea around the globe
+        {"world", {0.745f, 0.0f}, {255, 255, 255, 255}},    // its rim
+        {"WORLD", {0.0f, 0.0f}, {255, 255, 255, 255}},      // where the equator meets the middle meridian
+        {"WORLD", {0.2f, 0.25f}, {0x15, 0x65, 0xC0, 255}},  // between the lines
+    };
+    for (const Probe& p : probes) {
+        flag.SetFlag(p.code);
+        SurfacePtr s = Frame();
+        EXPECT_EQ(At(s.get(), p.at), p.expected) << p.code << " at " << p.at.x << ", " << p.at.y;
+    }
+    int known = 0;
+    for (const char* code : {"DE", "FR", "IT", "NL", "RU", "UA", "AT", "BE", "PL", "ID", "IE", "HU", "EE", "LT",
+                             "BG", "RO", "TD", "ML", "NG", "CO", "JP", "BD", "AM", "GA", "SL", "YE", "LU", "BO",
+                             "MC", "PE", "GN", "CI", "DK", "SE", "FI", "NO", "IS", "CH"})
+        known += IsKnownFlag(code) ? 1 : 0;
+    EXPECT_EQ(known, 38);
+    EXPECT_TRUE(IsKnownFlag("World"));
+}
+
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include "RenderFixture.h"
 
+#include "engine/render/HeadlessBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -70,6 +72,39 @@ TEST(WindowBackend, OpensOnTheDummyDriverAndLetterboxesItsWindow) {
     list.AddCircle({540, 1170}, 100, {1, 0, 0, 1});
     ImageStore images;
     window->Present(list, images, {0, 0, 1, 1});  // shows without failing
+}
+
+TEST(WindowBackend, TypingAndTheClipboardAreTheWindowsAndAHeadlessRunHasNeither) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    std::string error;
+    auto window = WindowBackend::Create({}, error);
+    ASSERT_NE(window, nullptr) << error;
+    window->SetTextInput(true);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    window->SetTextInput(false);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    ASSERT_EQ(SDL_SetClipboardText("Vorn \xC3\xA9"), 0) << SDL_GetError();
+    EXPECT_EQ(window->GetClipboardText(), "Vorn \xC3\xA9");
+
+    HeadlessBackend headless;
+    headless.SetTextInput(true);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    EXPECT_EQ(headless.GetClipboardText(), "");
+}
+
+TEST(ImageStore, LoadsAPictureFileOrSaysWhyNot) {
+    ImageStore images;
+    std::string error;
+    const testsupport::TempFolder dir("brimful-image-store");
+    const std::filesystem::path file = dir / "dot.png";
+    SurfacePtr dot(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_EQ(IMG_SavePNG(dot.get(), file.string().c_str()), 0) << IMG_GetError();
+    const ImageId id = images.Load(file, error);
+    std::filesystem::remove(file);
+    ASSERT_NE(id, kNoImage) << error;
+    EXPECT_EQ(images.Find(id)->surface->w, 3);
+    EXPECT_EQ(images.Load(file, error), kNoImage);
+    EXPECT_NE(error, "");
 }
 
 TEST(WindowBackend, TheScreenshotOfAWindowedRunIsTheFullLogicalFrame) {

@@ -1,0 +1,200 @@
+// A busy level as the game runs it: 300 water balls raining through 20 cups,
+// 10 turning bars, 5 bouncers and 5 planks, with the cups' counting, the star
+// judge, the stability tracker, the bars' tweens and the physics, in whole
+// headless frames; against bare Box2D stepping the same bodies for the same
+// game time. Reported as game / Box2D (goal: at most 1.5).
+
+#include "engine/core/Engine.h"
+#include "engine/data/DataLoader.h"
+#include "game/GameSetup.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kBalls = 300;
+constexpr int kFrames = 300;  // five seconds of play
+constexpr int kSteps = 250;   // the physics steps of those frames
+constexpr float kRadius = 0.2f;
+constexpr float kBarTurn = -360.0f;    // degrees per loop
+constexpr float kBarSeconds = 4.0f;
+
+struct Place {
+    float x, y, angle;
+};
+
+Place BallAt(int i) { return {-4.0f + static_cast<float>(i % 20) * 0.42f, 10.0f + static_cast<float>(i / 20) * 0.45f, 0}; }
+Place CupAt(int k) { return {-3.6f + static_cast<float>(k % 5) * 1.8f, 6.0f - static_cast<float>(k / 5) * 4.0f, 0}; }
+Place BarAt(int k) {
+    if (k < 8) return {-2.7f + static_cast<float>(k % 4) * 1.8f, 4.0f - static_cast<float>(k / 4) * 4.0f, 0};
+    return {k == 8 ? -0.9f : 0.9f, -4.0f, 0};
+}
+Place BouncerAt(int k) { return {-3.6f + static_cast<float>(k) * 1.8f, -8.2f, k % 2 == 0 ? 20.0f : -20.0f}; }
+Place PlankAt(int k) { return {-3.6f + static_cast<float>(k) * 1.8f, -9.4f, 0}; }
+
+// The cup's own shapes (assets/templates/Cup.json), relative to the cup.
+struct CupPart {
+    float x, y, angle, w, h;
+    bool sensor;
+};
+constexpr CupPart kCupParts[] = {
+    {0.0f, -0.1f, 0.0f, 1.1f, 0.8f, true},  {-0.62f, 0.0f, -7.0f, 0.16f, 1.2f, false},
+    {0.62f, 0.0f, 7.0f, 0.16f, 1.2f, false}, {0.0f, -0.55f, 0.0f, 1.1f, 0.12f, false},
+};
+
+std::string LevelJson() {
+    std::string objects = R"({"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+        {"name": "Judge", "components": [{"type": "LevelCompletionSuccessManager", "firstStarPercentage": 30,
+          "secondStarPercentage": 60, "thirdStarPercentage": 90}]},
+        {"name": "Tracker", "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [10, 40]},
+          {"type": "BallManager", "waitTimeToTriggerRestartButton": 2, "liquidTypes": ["Water"],
+           "minMagnitudeToBeStable": 0.05, "percentageOfTotalBalls": 50}]},
+        {"name": "Floor", "position": [0, -10.2], "components": [{"type": "BoxCollider2D", "size": [12, 0.4]}]})";
+    for (int k = 0; k < 20; ++k) {
+        const Place p = CupAt(k);
+        objects += fmt::format(R"(, {{"template": "Cup", "position": [{}, {}]}})", p.x, p.y);
+    }
+    for (int k = 0; k < 10; ++k) {
+        const Place p = BarAt(k);
+        objects += fmt::format(R"(, {{"name": "Bar", "position": [{}, {}], "components": [
+            {{"type": "Rigidbody2D", "bodyType": "Kinematic"}}, {{"type": "BoxCollider2D", "size": [1.2, 0.16]}},
+            {{"type": "RotatingObstacle", "endValue": [0, 0, {}], "duration": {}, "loopType": "Incremental", "ease": "Linear"}}]}})",
+                               p.x, p.y, kBarTurn, kBarSeconds);
+    }
+    for (int k = 0; k < 5; ++k) {
+        const Place b = BouncerAt(k);
+        const Place w = PlankAt(k);
+        objects += fmt::format(R"(, {{"name": "Bouncer", "position": [{}, {}], "rotation": {}, "components": [
+            {{"type": "BoxCollider2D", "size": [1.0, 0.2]}}, {{"type": "Bouncer", "forceMagnitude": 2}}]}},
+            {{"name": "Plank", "position": [{}, {}], "components": [{{"type": "BoxCollider2D", "size": [1.6, 0.24]}}, {{"type": "Wood2D"}}]}})",
+                               b.x, b.y, b.angle, w.x, w.y);
+    }
+    for (int i = 0; i < kBalls; ++i) {
+        const Place p = BallAt(i);
+        objects += fmt::format(R"(, {{"template": "WaterBall", "position": [{}, {}]}})", p.x, p.y);
+    }
+    return R"({"name": "bench_level", "objects": [)" + objects + "]}";
+}
+
+struct GameLevel {
+    std::unique_ptr<engine::Engine> e;
+
+    GameLevel() {
+        const auto file = std::filesystem::temp_directory_path() / fmt::format("brimful-bench-level-{}.json", ::getpid());
+        std::ofstream(file) << LevelJson();
+        engine::EngineConfig config;
+        config.assetsFolder = BRIMFUL_ASSETS_DIR;
+        e = VornGames::CreateEngine(config);
+        auto& loader = *e->GetSubsystem<engine::data::DataLoader>();
+        if (!e->LoadSceneNow(loader.SceneFileOutside(file))) std::abort();
+        std::filesystem::remove(file);
+        e->RunFrame();  // first-frame hooks, tweens built
+    }
+    void Run() { e->RunFrames(kFrames); }
+};
+
+struct BareLevel {
+    b2World world{b2Vec2(0.0f, -9.81f)};
+
+    static constexpr float kDeg = 3.14159265f / 180.0f;
+
+    void Box(b2Body* body, float x, float y, float angle, float w, float h, bool sensor) {
+        b2PolygonShape box;
+        box.SetAsBox(w * 0.5f, h * 0.5f, b2Vec2(x, y), angle * kDeg);
+        b2FixtureDef fd;
+        fd.shape = &box;
+        fd.isSensor = sensor;
+        fd.friction = 0.4f;
+        body->CreateFixture(&fd);
+    }
+    b2Body* Body(b2BodyType type, Place p) {
+        b2BodyDef def;
+        def.type = type;
+        def.position.Set(p.x, p.y);
+        def.angle = p.angle * kDeg;
+        return world.CreateBody(&def);
+    }
+
+    BareLevel() {
+        Box(Body(b2_staticBody, {0, -10.2f, 0}), 0, 0, 0, 12, 0.4f, false);
+        Box(Body(b2_staticBody, {0, 0, 0}), 0, 0, 0, 10, 40, true);  // the tracking zone
+        for (int k = 0; k < 20; ++k) {
+            b2Body* cup = Body(b2_staticBody, CupAt(k));
+            for (const CupPart& part : kCupParts) Box(cup, part.x, part.y, part.angle, part.w, part.h, part.sensor);
+        }
+        for (int k = 0; k < 10; ++k) {
+            b2Body* bar = Body(b2_kinematicBody, BarAt(k));
+            Box(bar, 0, 0, 0, 1.2f, 0.16f, false);
+            bar->SetAngularVelocity(kBarTurn * kDeg / kBarSeconds);
+        }
+        for (int k = 0; k < 5; ++k) {
+            Box(Body(b2_staticBody, BouncerAt(k)), 0, 0, 0, 1.0f, 0.2f, false);
+            Box(Body(b2_staticBody, PlankAt(k)), 0, 0, 0, 1.6f, 0.24f, false);
+        }
+        for (int i = 0; i < kBalls; ++i) {
+            b2Body* body = Body(b2_dynamicBody, BallAt(i));
+            body->SetAngularDamping(0.05f);
+            b2CircleShape circle;
+            circle.m_radius = kRadius;
+            b2FixtureDef fd;
+            fd.shape = &circle;
+            fd.density = 1.0f;
+            fd.friction = 0.4f;
+            body->CreateFixture(&fd);
+            b2MassData md;
+            body->GetMassData(&md);
+            md.I *= 1.0f / md.mass;  // the unit mass the game gives its balls
+            md.mass = 1.0f;
+            body->SetMassData(&md);
+        }
+    }
+    void Run() {
+        for (int s = 0; s < kSteps; ++s) world.Step(0.02f, 8, 3);
+    }
+};
+
+template <class Level>
+double Time(Level& level) {
+    const auto start = std::chrono::steady_clock::now();
+    level.Run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_GameLevelVsBareBox2D(benchmark::State& state) {
+    double ours = 0.0;
+    double bare = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<GameLevel>();
+        auto box2d = std::make_unique<BareLevel>();
+        state.ResumeTiming();
+        const double o = Time(*game);
+        const double b = Time(*box2d);
+        ours += o;
+        bare += b;
+        state.SetIterationTime(o);
+        state.PauseTiming();
+        game.reset();
+        box2d.reset();
+        state.ResumeTiming();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["game_ms_per_frame"] = 1000.0 * ours / n / kFrames;
+    state.counters["box2d_ms_per_frame"] = 1000.0 * bare / n / kFrames;
+    state.counters["ratio"] = ours / bare;
+}
+BENCHMARK(BM_GameLevelVsBareBox2D)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,44 @@
+#pragma once
+// The engine's sound: the synthesised effects, mixed into an SDL audio device.
+// A headless engine, or a machine without an audio device, plays nothing and
+// says so once at information level; the calls are the same either way.
+//
+//   auto& audio = engine.AddSubsystem<engine::Audio>(engine::Audio::Device::Open);
+//   engine::Audio::Of(engine).Play(engine::Sound::Chime);
+
+#include "engine/audio/Mixer.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/core/Subsystem.h"
+
+#include <SDL2/SDL_audio.h>
+
+namespace engine {
+
+class Audio final : public Subsystem {
+public:
+    enum class Device { Open, None };
+
+    explicit Audio(Device device);
+    ~Audio() override;
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    // The engine's audio, or nullptr when it has none.
+    [[nodiscard]] static Audio* Find(const Engine& engine);
+
+    void Play(Sound sound, float volume = 1.0f);
+    void SetMuted(bool muted);
+    [[nodiscard]] bool Muted() const { return mixer_.Muted(); }
+    // True when an audio device is open and playing.
+    [[nodiscard]] bool Audible() const { return device_ != 0; }
+
+private:
+    static void Callback(void* self, Uint8* stream, int bytes);
+    bool OpenDevice();
+
+    SoundBank bank_;
+    Mixer mixer_{bank_};
+    SDL_AudioDeviceID device_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "game/framework/StoreManager.h"
+
+#include "game/framework/EventManager.h"
+
+void StoreManager::Update() { EventManager::ResetTransform(GetTransform()); }

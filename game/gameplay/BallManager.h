@@ -1,0 +1,64 @@
+#pragma once
+// Decides when a level has stalled. It tracks the loose balls of chosen liquids
+// (entered its zone, neither collected nor taken by a catcher); once enough are
+// loose and all of them are slower than `minMagnitudeToBeStable` while nobody
+// touches the screen, it waits `waitTimeToTriggerRestartButton` seconds and asks
+// the restart button to roll. A touch during the wait cancels it.
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/gameplay/Liquid.h"
+
+#include <vector>
+
+namespace VornGames {
+
+class Ball2D;
+
+class BallManager : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<BallManager>& t) {
+        t.Field("waitTimeToTriggerRestartButton", &BallManager::waitTimeToTriggerRestartButton)
+            .Field("liquidTypes", &BallManager::liquidTypes)
+            .Field("minMagnitudeToBeStable", &BallManager::minMagnitudeToBeStable)
+            .Field("percentageOfTotalBalls", &BallManager::percentageOfTotalBalls);
+    }
+
+    // ceil((float(percentage) / 100) * float(balls)), in single precision and in
+    // this order (the star amounts use the other order; 30 % of 50 gives 16 here).
+    [[nodiscard]] static int LeastAmountFor(int percentage, int balls);
+
+    [[nodiscard]] int LeastAmountOfBallsNeedsToBeTracking() const { return leastAmountOfBallsNeedsToBeTracking; }
+    // Loose balls, in the order they entered; one destroyed by other means stays
+    // (its handle reads empty) and counts as settled.
+    [[nodiscard]] const std::vector<engine::Handle<Ball2D>>& BallsAreTracking() const { return ballsAreTracking; }
+    [[nodiscard]] bool IsWaiting() const { return static_cast<bool>(pendingWait); }
+    [[nodiscard]] bool IsEnoughBallStable() const { return isEnoughBallStable; }
+
+    void BallCatcher_OnBallWentOut(Ball2D& ball);
+    void BallCollector_OnBallEnteredCollector(Ball2D& ball);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+private:
+    [[nodiscard]] bool Tracks(Liquid liquid) const;
+    void StopTracking(Ball2D& ball);
+    void IsAllBallStable();
+    engine::Routine Deneme();
+
+    float waitTimeToTriggerRestartButton = 0.0f;  // seconds from the stable moment to the roll
+    std::vector<Liquid> liquidTypes;              // tracked liquids, distinct
+    float minMagnitudeToBeStable = 0.0f;          // units per second; a ball this fast or faster is moving
+    int percentageOfTotalBalls = 0;               // 0..100
+
+    int leastAmountOfBallsNeedsToBeTracking = 0;
+    std::vector<engine::Handle<Ball2D>> ballsAreTracking;
+    bool isEnoughBallStable = false;  // the roll was asked for: final
+    engine::RoutineHandle pendingWait;
+};
+
+}  // namespace VornGames

@@ -1,0 +1,116 @@
+#include "game/gameplay/LevelCompletionSuccessManager.h"
+
+#include "engine/core/Engine.h"
+#include "game/gameplay/Ball2D.h"
+#include "game/gameplay/BallCollector.h"
+#include "game/gameplay/LevelButtons.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace VornGames {
+
+int LevelCompletionSuccessManager::BallAmountFor(int totalBallCount, int percentage) {
+    float amount = static_cast<float>(totalBallCount) / 100.0f;
+    amount = amount * static_cast<float>(percentage);
+    return static_cast<int>(std::ceil(amount));
+}
+
+int LevelCompletionSuccessManager::StarsEarned() const {
+    return static_cast<int>(isFirstStarEarned) + static_cast<int>(isSecondStarEarned) +
+           static_cast<int>(isThirdStarEarned);
+}
+
+int LevelCompletionSuccessManager::StarPercentage(int n) const {
+    if (n == 1) return firstStarPercentage;
+    if (n == 2) return secondStarPercentage;
+    return thirdStarPercentage;
+}
+
+namespace {
+
+// The scene being checked is not live yet: an object counts when it and its parents are set active.
+bool ActiveOnLoad(const engine::GameObject& object) {
+    for (const engine::Transform* t = &object.GetTransform(); t; t = t->GetParent())
+        if (!t->GetGameObject().IsActiveSelf()) return false;
+    return true;
+}
+
+// What the cups of `scene` will count on creation: the balls of each cup's liquid.
+int BallsTheCupsCount(const engine::Scene& scene) {
+    int total = 0;
+    for (const auto& cupObject : scene.Objects()) {
+        const BallCollector* cup = cupObject->GetComponent<BallCollector>();
+        if (!cup || !ActiveOnLoad(*cupObject)) continue;
+        for (const auto& ballObject : scene.Objects()) {
+            const Ball2D* ball = ballObject->GetComponent<Ball2D>();
+            if (ball && ActiveOnLoad(*ballObject) && ball->LiquidType() == cup->LiquidTypeAccept()) ++total;
+        }
+    }
+    return total;
+}
+
+}  // namespace
+
+void LevelCompletionSuccessManager::CheckScene(engine::SceneIssues& issues) const {
+    const int total = BallsTheCupsCount(GetGameObject().GetScene());
+    const char* fields[] = {"firstStarPercentage", "secondStarPercentage", "thirdStarPercentage"};
+    for (int star = 1; star <= 3; ++star) {
+        const int amount = BallAmountFor(total, StarPercentage(star));
+        if (amount > total)
+            issues.Error(fields[star - 1], fmt::format("star {} needs {} balls at {} %, but the cups count only {}: "
+                                                       "it can never be earned",
+                                                       star, amount, StarPercentage(star), total));
+    }
+}
+
+void LevelCompletionSuccessManager::Awake() {
+    for (BallCollector* cup : GetEngine().FindObjectsOfType<BallCollector>()) ballCollectors.emplace_back(cup);
+}
+
+void LevelCompletionSuccessManager::OnEnable() {
+    for (const auto& cup : ballCollectors)
+        if (auto* c = cup.Get()) c->OnBallEnteredCollector.Subscribe(this, &LevelCompletionSuccessManager::BallCollector_OnBallCollected);
+}
+
+void LevelCompletionSuccessManager::OnDisable() {
+    for (const auto& cup : ballCollectors)
+        if (auto* c = cup.Get()) c->OnBallEnteredCollector.Unsubscribe(this, &LevelCompletionSuccessManager::BallCollector_OnBallCollected);
+}
+
+void LevelCompletionSuccessManager::Start() { CalculateBallCountForEachStarToEarn(); }
+
+void LevelCompletionSuccessManager::CalculateBallCountForEachStarToEarn() {
+    totalBallCount = 0;
+    for (const auto& cup : ballCollectors)
+        if (auto* c = cup.Get()) totalBallCount += c->BallCount();
+    ballAmountToEarnFirstStar = BallAmountFor(totalBallCount, firstStarPercentage);
+    ballAmountToEarnSecondStar = BallAmountFor(totalBallCount, secondStarPercentage);
+    ballAmountToEarnThirdStar = BallAmountFor(totalBallCount, thirdStarPercentage);
+    RaiseTarget(ballAmountToEarnFirstStar);
+}
+
+void LevelCompletionSuccessManager::BallCollector_OnBallCollected(Ball2D& /*ball*/) {
+    const int collected = ++currentCollectedBall;
+    if (!isFirstStarEarned && collected >= ballAmountToEarnFirstStar) {
+        isFirstStarEarned = true;
+        OnStarEarned.Raise(1);
+        RaiseTarget(ballAmountToEarnSecondStar);
+        LevelButtons::ShowNextLevelButton(GetEngine());
+    } else if (!isSecondStarEarned && collected >= ballAmountToEarnSecondStar) {
+        isSecondStarEarned = true;
+        OnStarEarned.Raise(2);
+        RaiseTarget(ballAmountToEarnThirdStar);
+    } else if (!isThirdStarEarned && collected >= ballAmountToEarnThirdStar) {
+        isThirdStarEarned = true;
+        OnStarEarned.Raise(3);
+        RaiseTarget(totalBallCount);
+    }
+}
+
+void LevelCompletionSuccessManager::RaiseTarget(int target) {
+    if (OnBallCountDisplayerUpdate.HandlerCount() > 0) OnBallCountDisplayerUpdate.Raise(target);
+}
+
+}  // namespace VornGames

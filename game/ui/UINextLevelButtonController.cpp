@@ -1,0 +1,41 @@
+#include "game/ui/UINextLevelButtonController.h"
+
+#include "engine/tween/TransformTweens.h"
+#include "game/framework/GameManager.h"
+
+namespace VornGames {
+
+void UINextLevelButtonController::Start() {
+    SetButtonOnClickEvent();
+    tweener = engine::tween::DoScale(*rt, tweenerScaleSize, tweenerDurationInSecs)
+                  .SetLoops(-1, engine::LoopType::Yoyo)
+                  .SetEase(tweenerEase)
+                  .Pause();
+    rt->GetGameObject().SetActive(false);
+}
+
+void UINextLevelButtonController::SetButtonOnClickEvent() {
+    button->onClick.AddListener(this, &UINextLevelButtonController::OnButtonClicked);
+}
+
+void UINextLevelButtonController::ToggleScaleTweener() {
+    rt->GetGameObject().SetActive(true);
+    tweener.TogglePause();
+}
+
+void UINextLevelButtonController::OnButtonClicked() {
+    if (auto manager = GameManager::Instance()) manager->LevelFinishedSequence();
+    HideButtonTweener();
+}
+
+// Not interactable from here on, so the press is the only one.
+void UINextLevelButtonController::HideButtonTweener() {
+    tweener.Kill();
+    button->SetInteractable(false);
+    engine::Handle<engine::GameObject> shown(rt->GetGameObject());
+    engine::tween::DoScale(*rt, 0.0f, buttonHideDurationInSecs).SetEase(engine::Ease::InBounce).OnComplete([shown] {
+        if (shown) shown->SetActive(false);
+    });
+}
+
+}  // namespace VornGames

@@ -1,0 +1,29 @@
+#include "game/utils/SpawnerExample.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics3d/Rigidbody3D.h"
+
+namespace SO::ObjectPoolButBetter {
+
+void SpawnerExample::OnEnable() {
+    // The callbacks hold a handle, so a pool outliving this spawner calls nothing dead.
+    const engine::Handle<SpawnerExample> self(this);
+    auto onPull = [self](PoolObject& p) { if (auto* s = self.Get()) s->OnPull(p); };
+    auto onPush = [self](PoolObject& p) { if (auto* s = self.Get()) s->OnPush(p); };
+    _cubePool = ObjectPoolVorn<PoolObject>::Create(*cubeTemplate, onPull, onPush, 5);
+    _spherePool = ObjectPoolVorn<PoolObject>::Create(*sphereTemplate, 0);
+}
+
+void SpawnerExample::Update() {
+    const engine::Input& input = engine::Input::Of(GetEngine());
+    if (input.GetMouseButtonDown(0) && _cubePool) SpawnAtRest(*_cubePool);
+    if (input.GetMouseButtonDown(1) && _spherePool) SpawnAtRest(*_spherePool);
+}
+
+void SpawnerExample::SpawnAtRest(ObjectPoolVorn<PoolObject>& pool) {
+    PoolObject& shape = pool.Pull(GetTransform().GetPosition());
+    if (auto* body = shape.GetComponent<engine::Rigidbody3D>()) body->SetVelocity({});
+}
+
+}  // namespace SO::ObjectPoolButBetter

@@ -1,0 +1,48 @@
+// The delayed calls, rich text and log operations of VornUtility; its movement
+// input lives with the gesture kit (game/input/VornUtilityInput.cpp).
+
+#include "game/utils/VornUtility.h"
+
+#include "engine/routine/Routine.h"
+#include "game/framework/GameManager.h"
+
+#include <fmt/format.h>
+
+std::string VornUtility::Color(std::string_view myString, std::string_view color) {
+    return fmt::format("<color={}> {}</color>", color, myString);
+}
+
+std::string VornUtility::Bold(std::string_view myString) { return fmt::format("<b>{}</b>", myString); }
+
+std::string VornUtility::Italic(std::string_view myString) { return fmt::format("<i>{}</i>", myString); }
+
+void VornUtility::Log(const engine::Object* myObj, std::string_view msg) {
+    DoLog(LogMethod::Information, "", myObj, msg);
+}
+
+void VornUtility::LogSuccess(const engine::Object* myObj, std::string_view msg) {
+    DoLog(LogMethod::Information, Color("♥ ♥ ", "green"), myObj, msg);
+}
+
+void VornUtility::LogError(const engine::Object* myObj, std::string_view msg) {
+    DoLog(LogMethod::Error, Color("⁉ ", "red"), myObj, msg);
+}
+
+// This game writes nothing through these: the prefix is built and dropped.
+void VornUtility::DoLog(LogMethod, std::string_view, const engine::Object*, std::string_view) {}
+
+namespace {
+
+// Parameters by value: the routine outlives this call.
+engine::Routine CallAfter(std::function<void()> funtionToDelay, float delayDuration) {
+    co_await engine::WaitForSeconds{delayDuration};
+    funtionToDelay();
+}
+
+}  // namespace
+
+void VornUtility::FunctionDelayer(std::function<void()> funtionToDelay, float delayDuration) {
+    VornGames::GameManager* host = VornGames::GameManager::Instance().Get();
+    if (!host) return;  // no level coordinator: dropped without a message
+    host->StartRoutine(CallAfter(std::move(funtionToDelay), delayDuration));
+}

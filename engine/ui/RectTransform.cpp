@@ -207,6 +207,10 @@ bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect
 }
 
 bool RectTransform::RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPoint, const Camera* camera) {
+    // A rectangle scaled to nothing (a button shrunk away) covers no point; its
+    // inverse transform would otherwise fold every point onto its centre.
+    const Vec3 scale = rect.GetLossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
     Vec2 local;
     return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) && rect.GetRect().Contains(local);
 }

@@ -1,6 +1,7 @@
 #include "app/Folders.h"
 
 #include "app/Version.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,8 @@ TEST(FoldersTest, AssetsFolderIsTheEnvironmentsOrTheSourceTrees) {
 }
 
 TEST(FoldersTest, AnInstalledBinaryTakesTheAssetsInstalledBesideIt) {
-    const auto prefix = std::filesystem::path(testing::TempDir()) / ("brimful-prefix-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(prefix);
+    const testsupport::TempFolder folder("brimful-prefix");
+    const std::filesystem::path& prefix = folder.Path();
     std::filesystem::create_directories(prefix / "bin");
     const auto bin = prefix / "bin";
     EXPECT_EQ(app::ResolveAssetsFolder(FakeEnv({}), bin), std::filesystem::path(BRIMFUL_ASSETS_DIR))
@@ -60,7 +61,6 @@ TEST(FoldersTest, AnInstalledBinaryTakesTheAssetsInstalledBesideIt) {
     EXPECT_EQ(installed, (prefix / "share" / "brimful" / "assets").lexically_normal());
     EXPECT_EQ(app::ResolveAssetsFolder(FakeEnv({{"BRIMFUL_ASSETS", "/elsewhere"}}), bin), "/elsewhere")
         << "the environment still wins";
-    std::filesystem::remove_all(prefix);
 }
 
 }  // namespace

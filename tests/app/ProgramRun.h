@@ -23,7 +23,7 @@ struct Result {
 
 // Runs brimful with `args` (already shell-quoted where needed) and `env` before it.
 // Its default data folder is inside `dir`, so no run touches the real one.
-inline Result RunProgram(const TempFolder& dir, const std::string& args, const std::string& env = "") {
+inline Result RunProgram(const testsupport::TempFolder& dir, const std::string& args, const std::string& env = "") {
     const auto out = dir / "stdout.txt";
     const auto err = dir / "stderr.txt";
     const std::string command = "XDG_DATA_HOME='" + (dir / "xdg").string() + "' " + env + " '" BRIMFUL_BINARY "' " +
@@ -31,8 +31,8 @@ inline Result RunProgram(const TempFolder& dir, const std::string& args, const s
     const int raw = std::system(command.c_str());
     Result r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = ReadText(out);
-    r.err = ReadText(err);
+    r.out = testsupport::ReadText(out);
+    r.err = testsupport::ReadText(err);
     return r;
 }
 

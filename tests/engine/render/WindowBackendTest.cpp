@@ -95,7 +95,8 @@ TEST(WindowBackend, TypingAndTheClipboardAreTheWindowsAndAHeadlessRunHasNeither)
 TEST(ImageStore, LoadsAPictureFileOrSaysWhyNot) {
     ImageStore images;
     std::string error;
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "brimful-image-store.png";
+    const testsupport::TempFolder dir("brimful-image-store");
+    const std::filesystem::path file = dir / "dot.png";
     SurfacePtr dot(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32));
     ASSERT_EQ(IMG_SavePNG(dot.get(), file.string().c_str()), 0) << IMG_GetError();
     const ImageId id = images.Load(file, error);

@@ -3,6 +3,7 @@
 #include "engine/services/JsonLinesFile.h"
 #include "engine/services/RunningPlatform.h"
 #include "engine/services/Social.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        path = fs::temp_directory_path() / ("brimful-services-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempFolder() { fs::remove_all(path); }
-};
+using testsupport::TempFolder;
 
 std::vector<nlohmann::json> ReadLines(const fs::path& file) {
     std::vector<nlohmann::json> lines;
@@ -44,7 +36,7 @@ std::unique_ptr<Engine> EngineWithData(const fs::path& folder) {
 
 TEST(Analytics, EveryCallIsKeptInMemoryAndAsOneJsonLineInTheDataFolder) {
     TempFolder dir;
-    auto engine = EngineWithData(dir.path);
+    auto engine = EngineWithData(dir.Path());
     Analytics& analytics = Analytics::Of(*engine);
     EXPECT_EQ(&analytics, &Analytics::Of(*engine));
     analytics.SetBuildAllPlatforms("1.6");
@@ -60,7 +52,7 @@ TEST(Analytics, EveryCallIsKeptInMemoryAndAsOneJsonLineInTheDataFolder) {
     EXPECT_EQ(progressions[1].status, ProgressionStatus::Fail);
     EXPECT_EQ(progressions[1].progression, "Level_007");
 
-    const auto lines = ReadLines(dir.path / Analytics::kFileName);
+    const auto lines = ReadLines(dir.Path() / Analytics::kFileName);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["event"], "build");
     EXPECT_EQ(lines[0]["version"], "1.6");
@@ -80,10 +72,10 @@ TEST(Analytics, WithoutADataFolderRecordsStayInMemory) {
 
 TEST(JsonLinesFile, RotatesBeforeALineWouldPassTheLimitAndKeepsOnePreviousFile) {
     TempFolder dir;
-    JsonLinesFile file(dir.path / "events.jsonl", 100);
+    JsonLinesFile file(dir.Path() / "events.jsonl", 100);
     const nlohmann::json record{{"n", std::string(30, 'x')}};  // 41 bytes a line
     for (int i = 0; i < 7; ++i) file.Append(record);
-    EXPECT_EQ(file.RotatedPath(), dir.path / "events.1.jsonl");
+    EXPECT_EQ(file.RotatedPath(), dir.Path() / "events.1.jsonl");
     // 2 lines fit in 100 bytes: lines 1-2, 3-4, 5-6, 7; only the last two files remain.
     EXPECT_EQ(ReadLines(file.Path()).size(), 1u);
     EXPECT_EQ(ReadLines(file.RotatedPath()).size(), 2u);
@@ -92,13 +84,13 @@ TEST(JsonLinesFile, RotatesBeforeALineWouldPassTheLimitAndKeepsOnePreviousFile) 
 
 TEST(Analytics, ItsFileRotatesAtOneMebibyteAndANewRunAppends) {
     TempFolder dir;
-    const fs::path path = dir.path / Analytics::kFileName;
-    const fs::path rotated = dir.path / "analytics.1.jsonl";
+    const fs::path path = dir.Path() / Analytics::kFileName;
+    const fs::path rotated = dir.Path() / "analytics.1.jsonl";
     {
-        auto engine = EngineWithData(dir.path);
+        auto engine = EngineWithData(dir.Path());
         Analytics::Of(*engine).Initialize();
     }
-    auto engine = EngineWithData(dir.path);
+    auto engine = EngineWithData(dir.Path());
     Analytics& analytics = Analytics::Of(*engine);
     analytics.Initialize();
     EXPECT_EQ(ReadLines(path).size(), 2u);
@@ -111,7 +103,7 @@ TEST(Analytics, ItsFileRotatesAtOneMebibyteAndANewRunAppends) {
 
 TEST(Social, InitialisesOnceReportsThroughItsCallbackAndCountsActivations) {
     TempFolder dir;
-    auto engine = EngineWithData(dir.path);
+    auto engine = EngineWithData(dir.Path());
     Social& social = Social::Of(*engine);
     int callbacks = 0;
     std::vector<bool> shown;
@@ -126,7 +118,7 @@ TEST(Social, InitialisesOnceReportsThroughItsCallbackAndCountsActivations) {
     social.ShowOwnScreens(true);
     social.ShowOwnScreens(false);
     EXPECT_EQ(shown, (std::vector<bool>{false, true}));
-    const auto lines = ReadLines(dir.path / Social::kFileName);
+    const auto lines = ReadLines(dir.Path() / Social::kFileName);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["event"], "initialize");
     EXPECT_EQ(lines[2]["event"], "activate");

@@ -167,6 +167,16 @@ TEST_F(RectLayout, ScreenPointsOntoTheRectanglesPlane) {
     EXPECT_EQ(world, Vec3{});
 }
 
+TEST_F(RectLayout, ARectangleScaledToNothingContainsNoPoint) {
+    RectTransform& rt = Rect("Button", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}});
+    const Vec2 centre = rt.GetPosition().XY();
+    EXPECT_TRUE(RectTransform::RectangleContainsScreenPoint(rt, centre));
+    EXPECT_FALSE(RectTransform::RectangleContainsScreenPoint(rt, centre + Vec2{500, 0}));
+    rt.SetLocalScale({0, 0, 1});  // a hidden button, shrunk away: it must not catch every tap
+    EXPECT_FALSE(RectTransform::RectangleContainsScreenPoint(rt, centre));
+    EXPECT_FALSE(RectTransform::RectangleContainsScreenPoint(rt, centre + Vec2{500, 0}));
+}
+
 TEST_F(RectLayout, ASceneFileSetsTheRectanglesFields) {
     const testsupport::TempFolder folder("brimful-ui");
     const std::filesystem::path& dir = folder.Path();

@@ -4,7 +4,7 @@
 // one-sided edges with ghost vertices the engine makes. The cost of a point is
 // reported for each quarter of the stroke, to show how it grows with the line.
 
-#include "BareEdges.h"
+#include "BareBox2D.h"
 
 #include "engine/core/Engine.h"
 #include "engine/physics2d/EdgeCollider2D.h"
@@ -58,19 +58,15 @@ struct EngineStroke {
     }
 };
 
+// Every point throws the whole line away and builds it again.
 struct BareStroke {
     b2World world{b2Vec2(0.0f, -9.81f)};
-    b2Body* body = nullptr;
     std::vector<Vec2> points;
 
-    BareStroke() {
-        b2BodyDef def;
-        body = world.CreateBody(&def);
-    }
     void Add(int i) {
         points.push_back(StrokePoint(i));
-        while (b2Fixture* f = body->GetFixtureList()) body->DestroyFixture(f);
-        bench::AddBareEdgePairs(*body, points, 0.3f);
+        if (b2Body* old = world.GetBodyList()) world.DestroyBody(old);
+        benchbox2d::AddLine(world, std::span<const Vec2>(points));
         world.Step(kStep, 8, 3);
     }
 };

@@ -7,6 +7,7 @@
 #include "game/ui/UIRestartButtonController.h"
 
 #include "game/ui/ContentScroller.h"
+#include "game/ui/CupLiquidMarks.h"
 #include "game/ui/CountryFlagFactory.h"
 #include "game/ui/FakeLeaderboard.h"
 #include "game/ui/NicknamesDataset.h"
@@ -45,6 +46,8 @@ void RegisterGameUiTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<UILevelNumberSetter>("UILevelNumberSetter");
     types.RegisterComponent<UIFPSDisplayer>("UIFPSDisplayer");
     types.RegisterComponent<SeamlessScrollingBackground>("SeamlessScrollingBackground");
+    // The look and the sound of a level.
+    types.RegisterComponent<CupLiquidMarks>("CupLiquidMarks");
 }
 
 }  // namespace VornGames

@@ -15,6 +15,7 @@
 #include "game/ui/PlayerNicknameSetter.h"
 #include "game/ui/PlayerSlotController.h"
 #include "game/ui/SeamlessScrollingBackground.h"
+#include "game/ui/SoundEffects.h"
 #include "game/ui/UIFPSDisplayer.h"
 #include "game/ui/UILevelContentController.h"
 #include "game/ui/UILevelNumberSetter.h"
@@ -48,6 +49,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<SeamlessScrollingBackground>("SeamlessScrollingBackground");
     // The look and the sound of a level.
     types.RegisterComponent<CupLiquidMarks>("CupLiquidMarks");
+    types.RegisterComponent<SoundEffects>("SoundEffects");
 }
 
 }  // namespace VornGames

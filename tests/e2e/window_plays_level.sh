@@ -17,13 +17,8 @@ stop() {
 }
 trap stop EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "skipped: Xvfb could not start"; cat "$work/xvfb.log"; exit 77; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset SDL_VIDEODRIVER SDL_AUDIODRIVER
-window_asan=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+# shellcheck source=start_xvfb.sh
+source "$(dirname "$0")/start_xvfb.sh"
 
 # Enough frames for the drawing and for the balls to roll home (about 6 s headless).
 ASAN_OPTIONS=$window_asan "$binary" --scene 3 --data-dir "$work/data" --frames 900 \

@@ -7,12 +7,13 @@
 #include "engine/core/Engine.h"
 #include "engine/data/DataLoader.h"
 #include "game/GameSetup.h"
+#include "bench/BareBox2D.h"
+#include "bench/RatioBench.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <fmt/format.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -141,57 +142,15 @@ struct BareLevel {
             Box(Body(b2_staticBody, BouncerAt(k)), 0, 0, 0, 1.0f, 0.2f, false);
             Box(Body(b2_staticBody, PlankAt(k)), 0, 0, 0, 1.6f, 0.24f, false);
         }
-        for (int i = 0; i < kBalls; ++i) {
-            b2Body* body = Body(b2_dynamicBody, BallAt(i));
-            body->SetAngularDamping(0.05f);
-            b2CircleShape circle;
-            circle.m_radius = kRadius;
-            b2FixtureDef fd;
-            fd.shape = &circle;
-            fd.density = 1.0f;
-            fd.friction = 0.4f;
-            body->CreateFixture(&fd);
-            b2MassData md;
-            body->GetMassData(&md);
-            md.I *= 1.0f / md.mass;  // the unit mass the game gives its balls
-            md.mass = 1.0f;
-            body->SetMassData(&md);
-        }
+        for (int i = 0; i < kBalls; ++i) benchbox2d::AddBall(world, BallAt(i).x, BallAt(i).y, kRadius);
     }
     void Run() {
         for (int s = 0; s < kSteps; ++s) world.Step(0.02f, 8, 3);
     }
 };
 
-template <class Level>
-double Time(Level& level) {
-    const auto start = std::chrono::steady_clock::now();
-    level.Run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_GameLevelVsBareBox2D(benchmark::State& state) {
-    double ours = 0.0;
-    double bare = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto game = std::make_unique<GameLevel>();
-        auto box2d = std::make_unique<BareLevel>();
-        state.ResumeTiming();
-        const double o = Time(*game);
-        const double b = Time(*box2d);
-        ours += o;
-        bare += b;
-        state.SetIterationTime(o);
-        state.PauseTiming();
-        game.reset();
-        box2d.reset();
-        state.ResumeTiming();
-    }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["game_ms_per_frame"] = 1000.0 * ours / n / kFrames;
-    state.counters["box2d_ms_per_frame"] = 1000.0 * bare / n / kFrames;
-    state.counters["ratio"] = ours / bare;
+    bench::MeasureAgainst<GameLevel, BareLevel>(state, kFrames, "game", "box2d", "frame");
 }
 BENCHMARK(BM_GameLevelVsBareBox2D)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 

@@ -37,6 +37,7 @@ LayerTable::LayerTable() {
     names_[4] = "Water";
     names_[5] = "UI";
     collide_.fill(kAllLayers);
+    defaultRaycastMask_ = kAllLayers & ~MaskOf("Ignore Raycast");
 }
 
 LayerTable LayerTable::Parse(const nlohmann::json& doc, std::string_view file) {
@@ -46,6 +47,7 @@ LayerTable LayerTable::Parse(const nlohmann::json& doc, std::string_view file) {
     LayerTable table;
     table.names_ = {};
     table.ReadNames(*list, file);
+    table.defaultRaycastMask_ = kAllLayers & ~table.MaskOf("Ignore Raycast");
     if (const auto pairs = doc.find("ignoredCollisions"); pairs != doc.end()) table.ReadIgnoredCollisions(*pairs, file);
     return table;
 }
@@ -112,7 +114,7 @@ LayerMask LayerTable::MaskOf(std::string_view name) const {
     return layer < 0 ? 0u : 1u << layer;
 }
 
-LayerMask LayerTable::DefaultRaycastMask() const { return kAllLayers & ~MaskOf("Ignore Raycast"); }
+
 
 bool LayerTable::Collide(int a, int b) const {
     if (!InRange(a) || !InRange(b)) return false;

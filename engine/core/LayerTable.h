@@ -47,8 +47,9 @@ public:
         ((mask |= MaskOf(std::string_view(names))), ...);
         return mask;
     }
-    // Every layer except "Ignore Raycast": what queries select by default.
-    [[nodiscard]] LayerMask DefaultRaycastMask() const;
+    // Every layer except "Ignore Raycast": what queries select by default
+    // (worked out once, since a finger queries every frame).
+    [[nodiscard]] LayerMask DefaultRaycastMask() const { return defaultRaycastMask_; }
 
     [[nodiscard]] bool Collide(int a, int b) const;
     void SetCollide(int a, int b, bool collide);
@@ -62,6 +63,7 @@ private:
 
     std::array<std::string, kCount> names_;
     std::array<LayerMask, kCount> collide_;
+    LayerMask defaultRaycastMask_ = kAllLayers;
 };
 
 }  // namespace engine

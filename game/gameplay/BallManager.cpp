@@ -7,6 +7,7 @@
 #include "game/gameplay/BallCatcher.h"
 #include "game/gameplay/BallCollector.h"
 #include "game/gameplay/LevelButtons.h"
+#include "game/gameplay/SceneEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,17 +21,15 @@ int BallManager::LeastAmountFor(int percentage, int balls) {
 }
 
 void BallManager::OnEnable() {
-    for (BallCatcher* catcher : GetEngine().FindObjectsOfType<BallCatcher>())
-        catcher->OnBallWentOut.Subscribe(this, &BallManager::BallCatcher_OnBallWentOut);
-    for (BallCollector* cup : GetEngine().FindObjectsOfType<BallCollector>())
-        cup->OnBallEnteredCollector.Subscribe(this, &BallManager::BallCollector_OnBallEnteredCollector);
+    SceneEvents::SubscribeToAll(GetEngine(), &BallCatcher::OnBallWentOut, this, &BallManager::BallCatcher_OnBallWentOut);
+    SceneEvents::SubscribeToAll(GetEngine(), &BallCollector::OnBallEnteredCollector, this,
+                                &BallManager::BallCollector_OnBallEnteredCollector);
 }
 
 void BallManager::OnDisable() {
-    for (BallCatcher* catcher : GetEngine().FindObjectsOfType<BallCatcher>())
-        catcher->OnBallWentOut.Unsubscribe(this, &BallManager::BallCatcher_OnBallWentOut);
-    for (BallCollector* cup : GetEngine().FindObjectsOfType<BallCollector>())
-        cup->OnBallEnteredCollector.Unsubscribe(this, &BallManager::BallCollector_OnBallEnteredCollector);
+    SceneEvents::UnsubscribeFromAll(GetEngine(), &BallCatcher::OnBallWentOut, this, &BallManager::BallCatcher_OnBallWentOut);
+    SceneEvents::UnsubscribeFromAll(GetEngine(), &BallCollector::OnBallEnteredCollector, this,
+                                    &BallManager::BallCollector_OnBallEnteredCollector);
 }
 
 void BallManager::Start() {

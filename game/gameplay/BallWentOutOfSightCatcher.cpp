@@ -3,17 +3,18 @@
 #include "engine/core/Engine.h"
 #include "game/gameplay/BallCatcher.h"
 #include "game/gameplay/LevelButtons.h"
+#include "game/gameplay/SceneEvents.h"
 
 namespace VornGames {
 
 void BallWentOutOfSightCatcher::OnEnable() {
-    for (BallCatcher* catcher : GetEngine().FindObjectsOfType<BallCatcher>())
-        catcher->OnBallWentOutPlayground.Subscribe(this, &BallWentOutOfSightCatcher::Ball2DCatcher_OnBallWentOutside);
+    SceneEvents::SubscribeToAll(GetEngine(), &BallCatcher::OnBallWentOutPlayground, this,
+                                &BallWentOutOfSightCatcher::Ball2DCatcher_OnBallWentOutside);
 }
 
 void BallWentOutOfSightCatcher::OnDisable() {
-    for (BallCatcher* catcher : GetEngine().FindObjectsOfType<BallCatcher>())
-        catcher->OnBallWentOutPlayground.Unsubscribe(this, &BallWentOutOfSightCatcher::Ball2DCatcher_OnBallWentOutside);
+    SceneEvents::UnsubscribeFromAll(GetEngine(), &BallCatcher::OnBallWentOutPlayground, this,
+                                    &BallWentOutOfSightCatcher::Ball2DCatcher_OnBallWentOutside);
 }
 
 void BallWentOutOfSightCatcher::Ball2DCatcher_OnBallWentOutside() {

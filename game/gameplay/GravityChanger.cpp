@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UiTweens.h"
 #include "game/gameplay/Ball2D.h"
+#include "game/gameplay/SceneEvents.h"
 
 #include <algorithm>
 
@@ -17,13 +18,11 @@ void GravityChanger::Awake() {
 }
 
 void GravityChanger::OnEnable() {
-    for (Ball2D* ball : GetEngine().FindObjectsOfType<Ball2D>())
-        ball->OnBeforeDestroyed.Subscribe(this, &GravityChanger::RemoveFromBalls);
+    SceneEvents::SubscribeToAll(GetEngine(), &Ball2D::OnBeforeDestroyed, this, &GravityChanger::RemoveFromBalls);
 }
 
 void GravityChanger::OnDisable() {
-    for (Ball2D* ball : GetEngine().FindObjectsOfType<Ball2D>())
-        ball->OnBeforeDestroyed.Unsubscribe(this, &GravityChanger::RemoveFromBalls);
+    SceneEvents::UnsubscribeFromAll(GetEngine(), &Ball2D::OnBeforeDestroyed, this, &GravityChanger::RemoveFromBalls);
 }
 
 void GravityChanger::Start() {

@@ -5,6 +5,7 @@
 #include "game/gameplay/BallCatcher.h"
 #include "game/gameplay/BallCollector.h"
 #include "game/gameplay/LevelCompletionSuccessManager.h"
+#include "game/gameplay/SceneEvents.h"
 
 #include <algorithm>
 
@@ -15,13 +16,12 @@ void LevelFailController::Awake() {
 }
 
 void LevelFailController::OnEnable() {
-    for (BallCatcher* catcher : GetEngine().FindObjectsOfType<BallCatcher>())
-        catcher->OnBallWentOut.Subscribe(this, &LevelFailController::BallCatcher_OnBallWentOut);
+    SceneEvents::SubscribeToAll(GetEngine(), &BallCatcher::OnBallWentOut, this, &LevelFailController::BallCatcher_OnBallWentOut);
 }
 
 void LevelFailController::OnDisable() {
-    for (BallCatcher* catcher : GetEngine().FindObjectsOfType<BallCatcher>())
-        catcher->OnBallWentOut.Unsubscribe(this, &LevelFailController::BallCatcher_OnBallWentOut);
+    SceneEvents::UnsubscribeFromAll(GetEngine(), &BallCatcher::OnBallWentOut, this,
+                                    &LevelFailController::BallCatcher_OnBallWentOut);
 }
 
 void LevelFailController::Start() {

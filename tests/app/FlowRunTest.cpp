@@ -2,7 +2,6 @@
 // flow timeline, the next-level button pressed, the leaderboard played, level 4 loaded.
 
 #include "ProgramRun.h"
-#include "TempFolder.h"
 #include "engine/core/PreferenceStore.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "app/Runtime.h"
 #include "app/StartScene.h"
 
@@ -157,7 +157,7 @@ TEST(HeadlessRunEmptyBuild, SaysTheBuildHasNoScenes) {
     options.headless = true;
     EXPECT_EQ(app::RunOn(engine, options, out, err), 1);
     EXPECT_NE(err.str().find("the build lists no scenes"), std::string::npos);
-    EXPECT_EQ(apptest::CountLines(err.str()), 1);
+    EXPECT_EQ(testsupport::CountLines(err.str()), 1);
 }
 
 }  // namespace

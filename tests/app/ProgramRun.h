@@ -2,7 +2,7 @@
 // Runs the built brimful program as a person would, for the tests that check
 // its exit status and what it prints.
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <sys/wait.h>
 
@@ -10,6 +10,10 @@
 #include <string>
 
 namespace apptest {
+
+using testsupport::ReadText;
+using testsupport::TempFolder;
+using testsupport::WriteText;
 
 struct Result {
     int status = -1;

@@ -1,7 +1,7 @@
 // The built program itself: exit statuses and what reaches stdout and stderr.
 
 #include "ProgramRun.h"
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "app/Version.h"
 #include "engine/input/TouchTimeline.h"
 
@@ -15,11 +15,11 @@
 
 namespace {
 
-using apptest::ReadText;
 using apptest::Result;
 using apptest::RunProgram;
-using apptest::TempFolder;
-using apptest::WriteText;
+using testsupport::ReadText;
+using testsupport::TempFolder;
+using testsupport::WriteText;
 
 const std::string kFixtures = BRIMFUL_TEST_DATA_DIR "/app/fixture";
 
@@ -93,7 +93,7 @@ TEST(ProgramTest, RunsThatCannotStartSaySoInOneLine) {
         const Result r = RunProgram(dir, c.args, Assets(c.fixture));
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_EQ(r.out, "") << c.args;
-        EXPECT_EQ(apptest::CountLines(r.err), 1) << c.args << ": " << r.err;
+        EXPECT_EQ(testsupport::CountLines(r.err), 1) << c.args << ": " << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
     }
 }
@@ -102,7 +102,7 @@ TEST(ProgramTest, WindowWithoutADisplaySaysSoAndPointsToHeadless) {
     TempFolder dir;
     const Result r = RunProgram(dir, "", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + Assets("good"));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(apptest::CountLines(r.err), 1) << r.err;
+    EXPECT_EQ(testsupport::CountLines(r.err), 1) << r.err;
     EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
 }
 
@@ -130,7 +130,7 @@ TEST(ProgramTest, AWindowGivenFramesInputOrUntilSettledEndsWithTheResultLine) {
     const Result settled = RunProgram(dir, "--until-settled", window);
     EXPECT_EQ(settled.status, 0) << settled.err;
     EXPECT_EQ(settled.out.rfind("{\"scene\":\"logo\",\"frames\":", 0), 0u) << settled.out;
-    EXPECT_EQ(apptest::CountLines(settled.out), 1);
+    EXPECT_EQ(testsupport::CountLines(settled.out), 1);
 }
 
 TEST(ProgramTest, ALevelThatCannotLoadIsNotStoredAsTheLevelToOpen) {
@@ -141,7 +141,7 @@ TEST(ProgramTest, ALevelThatCannotLoadIsNotStoredAsTheLevelToOpen) {
     const Result r = RunProgram(dir, "--headless --scene 2 --frames 1 " + dataDir,
                                 "BRIMFUL_ASSETS='" + (dir / "assets").string() + "'");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(apptest::CountLines(r.err), 1) << r.err;
+    EXPECT_EQ(testsupport::CountLines(r.err), 1) << r.err;
     EXPECT_EQ(ReadText(dir / "data" / "prefs.json").find("Scene"), std::string::npos);
 }
 

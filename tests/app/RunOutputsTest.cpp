@@ -1,7 +1,7 @@
 // What a run reads and writes besides its summary: a replayed timeline, a
 // screenshot, a recording, and the soak over every level's solution.
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "game/GameSetup.h"
 #include "app/Runtime.h"
 #include "app/SoakRun.h"
@@ -19,9 +19,9 @@
 
 namespace {
 
-using apptest::ReadText;
-using apptest::TempFolder;
-using apptest::WriteText;
+using testsupport::ReadText;
+using testsupport::TempFolder;
+using testsupport::WriteText;
 
 // Notes the frames in which the primary button went down.
 class PressLog : public engine::Component {
@@ -83,7 +83,7 @@ TEST_F(RunOutputsTest, BadTimelineIsOneLineNamingTheFile) {
     options.input = dir / "bad.json";
     EXPECT_EQ(Run(options), 1);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(apptest::CountLines(err.str()), 1) << err.str();
+    EXPECT_EQ(testsupport::CountLines(err.str()), 1) << err.str();
     EXPECT_NE(err.str().find("bad.json"), std::string::npos) << err.str();
 }
 
@@ -100,7 +100,7 @@ TEST_F(RunOutputsTest, UnwritableScreenshotFailsTheRun) {
     options.frames = 1;
     options.screenshot = dir / "no-such-folder" / "shot.png";
     EXPECT_EQ(Run(options), 1);
-    EXPECT_EQ(apptest::CountLines(err.str()), 1) << err.str();
+    EXPECT_EQ(testsupport::CountLines(err.str()), 1) << err.str();
 }
 
 // A fixture build whose only level has a two-stroke solution.
@@ -120,7 +120,7 @@ TEST_F(SoakTest, PlaysEverySolvedLevelEveryRound) {
     std::filesystem::create_directories(dir / "assets" / "solutions");
     WriteText(app::SolutionFile(config.assetsFolder, 2), kTap);
     EXPECT_EQ(app::RunSoak(config, 2, out, err), 0) << err.str();
-    EXPECT_EQ(apptest::CountLines(out.str()), 2) << out.str();
+    EXPECT_EQ(testsupport::CountLines(out.str()), 2) << out.str();
     EXPECT_NE(out.str().find("\"scene\":\"level_002\""), std::string::npos);
     EXPECT_NE(out.str().find("\"collected\":1,\"total\":1,\"stars\":1"), std::string::npos) << out.str();
     EXPECT_EQ(err.str(), "");

@@ -1,6 +1,6 @@
 #include "app/SaveTool.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "game/save/BuildPassphrase.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@
 namespace {
 
 using app::SaveToolMode;
-using apptest::ReadText;
-using apptest::TempFolder;
-using apptest::WriteText;
+using testsupport::ReadText;
+using testsupport::TempFolder;
+using testsupport::WriteText;
 
 const std::string kPassphrase = "test-passphrase-of-the-command-line-tool-0123";
 
@@ -50,7 +50,7 @@ TEST(SaveToolTest, FailedDecryptionKeepsAnOlderOutputAsItWas) {
     std::ostringstream err;
     EXPECT_EQ(app::RunSaveTool(SaveToolMode::Decrypt, dir / "damaged.bin", dir / "out.txt", kPassphrase, err), 1);
     EXPECT_EQ(ReadText(dir / "out.txt"), "what the player had");
-    EXPECT_EQ(apptest::CountLines(err.str()), 1);
+    EXPECT_EQ(testsupport::CountLines(err.str()), 1);
 }
 
 TEST(SaveToolTest, MissingInputIsAFileError) {

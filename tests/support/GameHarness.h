@@ -12,13 +12,13 @@
 #include "engine/data/DataLoader.h"
 #include "engine/input/TouchTimeline.h"
 #include "game/GameSetup.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace gametest {
 
@@ -30,28 +30,19 @@ inline std::filesystem::path FixturePath(const std::string& relative) {
 class GameHarness {
 public:
     explicit GameHarness(std::uint32_t seed = 1) {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        data_ = std::filesystem::path(testing::TempDir()) /
-                ("brimful-game-" + std::string(info ? info->name() : "run") + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
         engine::EngineConfig config;
         config.assetsFolder = BRIMFUL_ASSETS_DIR;
-        config.dataFolder = data_;
+        config.dataFolder = data_.Path();
         config.headless = true;
         config.seed = seed;
         engine_ = VornGames::CreateEngine(config);
     }
-    ~GameHarness() {
-        engine_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(data_, ignored);
-    }
+    ~GameHarness() { engine_.reset(); }  // before its data folder goes
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
     [[nodiscard]] engine::Engine& Engine() { return *engine_; }
-    [[nodiscard]] const std::filesystem::path& DataFolder() const { return data_; }
+    [[nodiscard]] const std::filesystem::path& DataFolder() const { return data_.Path(); }
 
     // Loads a scene file from outside assets/ (a fixture) now; false when it did not load.
     bool Load(const std::filesystem::path& sceneFile) {
@@ -74,7 +65,7 @@ public:
     }
 
 private:
-    std::filesystem::path data_;
+    testsupport::TempFolder data_{"brimful-game"};
     std::unique_ptr<engine::Engine> engine_;
 };
 

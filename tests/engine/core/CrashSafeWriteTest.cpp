@@ -5,6 +5,7 @@
 
 #include "engine/core/PreferenceStore.h"
 #include "tests/support/KilledWriter.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,8 @@ namespace {
 }
 
 TEST(CrashSafeWrite, PreferencesSurviveSigkillAtRandomMoments) {
-    const fs::path dir = fs::temp_directory_path() / ("brimful-crash-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testsupport::TempFolder folder("brimful-crash");
+    const fs::path& dir = folder.Path();
     std::mt19937 rng(20261223);
     std::uniform_int_distribution<int> delayUs(0, 3000);
 
@@ -51,7 +51,6 @@ TEST(CrashSafeWrite, PreferencesSurviveSigkillAtRandomMoments) {
             ASSERT_EQ(entry.path().filename(), engine::PreferenceStore::kFileName)
                 << "a new start leaves no temporary behind: " << entry.path();
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        path = fs::temp_directory_path() / ("brimful-core-" + std::to_string(::getpid()) + "-" +
-                                            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        fs::create_directories(path);
-    }
-    ~TempFolder() { fs::remove_all(path); }
-};
+using testsupport::TempFolder;
 
 TEST(Random, IntegerRangesExcludeTheUpperBoundFloatsIncludeBoth) {
     Random r(7);
@@ -63,36 +56,36 @@ TEST(Time, AWindowKeepsItsRealTimeClock) {
 
 TEST(Preferences, PersistAcrossStoresAndWriteThroughAtOnce) {
     TempFolder dir;
-    PreferenceStore p(dir.path);
+    PreferenceStore p(dir.Path());
     EXPECT_EQ(p.GetInt("Scene", 2), 2);
     p.SetInt("Scene", 5);
     p.SetString("Nickname", "Ann");
-    PreferenceStore again(dir.path);  // read while the first is still open: nothing waits for a flush
+    PreferenceStore again(dir.Path());  // read while the first is still open: nothing waits for a flush
     EXPECT_EQ(again.GetInt("Scene", 2), 5);
     EXPECT_EQ(again.GetString("Nickname", "YOU"), "Ann");
     EXPECT_FALSE(again.HasKey("CurrentRank"));
-    for (const auto& entry : fs::directory_iterator(dir.path))
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
         EXPECT_EQ(entry.path().filename(), PreferenceStore::kFileName) << "no temporary file is left";
 }
 
 TEST(Preferences, DamagedFileIsReportedOnceAndReadAsEmpty) {
     TempFolder dir;
-    std::ofstream(dir.path / PreferenceStore::kFileName) << "{\"ints\": {\"Scene\": 3";
+    std::ofstream(dir.Path() / PreferenceStore::kFileName) << "{\"ints\": {\"Scene\": 3";
     LogCapture log;
-    PreferenceStore p(dir.path);
+    PreferenceStore p(dir.Path());
     EXPECT_EQ(p.GetInt("Scene", 2), 2);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     p.SetInt("Scene", 4);
-    EXPECT_EQ(PreferenceStore(dir.path).GetInt("Scene"), 4) << "the next write makes a good file";
+    EXPECT_EQ(PreferenceStore(dir.Path()).GetInt("Scene"), 4) << "the next write makes a good file";
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
 TEST(Preferences, InvalidUtf8IsReplacedSoLaterWritesStillWork) {
     TempFolder dir;
-    PreferenceStore p(dir.path);
+    PreferenceStore p(dir.Path());
     p.SetString("Nickname", std::string("A\xff\xfe", 3));
     p.SetInt("Scene", 7);
-    PreferenceStore again(dir.path);
+    PreferenceStore again(dir.Path());
     EXPECT_EQ(again.GetInt("Scene"), 7);
     EXPECT_EQ(again.GetString("Nickname").substr(0, 1), "A");
 }

@@ -9,7 +9,7 @@
 #include "engine/crypto/RandomBytes.h"
 #include "engine/crypto/TripleDesEcb.h"
 #include "tests/engine/crypto/OpenSslTool.h"
-#include "tests/engine/crypto/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -109,10 +109,10 @@ TEST(AesCbc, FinishRejectsBadCipherTexts) {
 
 TEST(AesCbc, AgreesWithOpenSslTool) {
     BRIMTEST_SKIP_WITHOUT_OPENSSL();
-    brimtest::TempDir dir;
+    testsupport::TempFolder dir;
     for (const std::size_t size : {0u, 1u, 15u, 16u, 1000u}) {
         const Bytes plain = RandomBytes(size);
-        brimtest::WriteAll(dir / "plain", plain);
+        testsupport::WriteAll(dir / "plain", plain);
         const auto out = brimtest::RunCommand("openssl enc -aes-256-cbc -K " + Hex(TestKey) + " -iv " +
                                               Hex(TestIv) + " -in " + (dir / "plain").string());
         ASSERT_TRUE(out.has_value());
@@ -154,11 +154,11 @@ TEST(TripleDesEcb, DecryptRejectsPartialBlocksAndBadPadding) {
 
 TEST(TripleDesEcb, AgreesWithOpenSslTool) {
     BRIMTEST_SKIP_WITHOUT_OPENSSL();
-    brimtest::TempDir dir;
+    testsupport::TempFolder dir;
     const TripleDesKey key = Md5(AsBytes("another key text"));
     for (const std::size_t size : {0u, 7u, 8u, 9u, 100u}) {
         const Bytes plain = RandomBytes(size);
-        brimtest::WriteAll(dir / "plain", plain);
+        testsupport::WriteAll(dir / "plain", plain);
         const auto out = brimtest::RunCommand("openssl enc -des-ede -K " + Hex(key) + " -in " +
                                               (dir / "plain").string());
         ASSERT_TRUE(out.has_value());

@@ -4,7 +4,7 @@
 #include "engine/crypto/CipherError.h"
 #include "engine/crypto/File.h"
 #include "engine/crypto/FileError.h"
-#include "tests/engine/crypto/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(PlatformError, DescribesEachKindAsKindColonMessage) {
 }
 
 TEST(File, OpeningFailuresNameThePathAndReason) {
-    brimtest::TempDir dir;
+    testsupport::TempFolder dir;
     const auto missing = dir / "missing.bin";
     const auto noFolder = dir / "no-such-folder" / "out.bin";
     try {
@@ -34,7 +34,7 @@ TEST(File, OpeningFailuresNameThePathAndReason) {
 }
 
 TEST(File, WritesReadsAndMeasures) {
-    brimtest::TempDir dir;
+    testsupport::TempFolder dir;
     engine::File out = engine::File::OpenWrite(dir / "f.bin");
     const std::uint8_t bytes[] = {1, 2, 3, 4, 5};
     out.Write(bytes);

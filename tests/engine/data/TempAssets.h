@@ -2,9 +2,8 @@
 // A throw-away assets folder: a copy of the test fixtures plus the files a test
 // writes. It is named "assets" so error lines read as they do in the game.
 
-#include <gtest/gtest.h>
+#include "tests/support/TempFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,18 +15,7 @@ inline std::filesystem::path FixtureAssets() { return std::filesystem::path(BRIM
 
 class TempAssets {
 public:
-    TempAssets() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brimful-data-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary directory";
-        root_ = pattern;
-        std::filesystem::copy(FixtureAssets(), Folder(), std::filesystem::copy_options::recursive);
-    }
-    ~TempAssets() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
+    TempAssets() { std::filesystem::copy(FixtureAssets(), Folder(), std::filesystem::copy_options::recursive); }
 
     [[nodiscard]] std::filesystem::path Folder() const { return root_ / "assets"; }
     void Write(const std::string& relative, const std::string& text) const {
@@ -40,7 +28,7 @@ public:
     }
 
 private:
-    std::filesystem::path root_;
+    testsupport::TempFolder root_{"brimful-data"};
 };
 
 }  // namespace datatest

@@ -1,5 +1,6 @@
 #include "engine/core/FieldError.h"
 #include "engine/input/TouchTimeline.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,8 @@ TEST(TimelineParse, StrokesExpandToBeganMovedEndedAndMergeWithFrames) {
 
 TEST(TimelineParse, SavedTextReadsBackAndAMissingFileNamesItself) {
     const TouchTimeline t({{0, 0, TouchPhase::Began, {0.1f, 2339.9f}}, {4, 0, TouchPhase::Ended, {1.0f / 3.0f, 7}}});
-    const auto file = std::filesystem::path(testing::TempDir()) / "timeline_roundtrip.json";
+    const testsupport::TempFolder dir;
+    const auto file = dir / "timeline_roundtrip.json";
     t.Save(file);
     EXPECT_EQ(TouchTimeline::Load(file), t) << "floats survive the text";
     std::filesystem::remove(file);

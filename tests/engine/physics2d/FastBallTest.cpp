@@ -35,7 +35,7 @@ TEST_F(FastBalls, NeverPassThroughALineOrAWallAtAnySpeed) {
             for (const float degrees : {90.0f, 30.0f}) {
                 auto owner = std::make_unique<Engine>();
                 Engine& world = *owner;
-                world.AddSubsystem<Physics2D>(world, Layers::Load(BRIMFUL_ASSETS_DIR "/layers.json"));
+                world.AddSubsystem<Physics2D>(world);
                 AddTarget(world, target);
                 GameObject& ball = world.CreateObject("Ball");
                 ball.GetTransform().SetPosition({0.0f, 1.37f, 0.0f});

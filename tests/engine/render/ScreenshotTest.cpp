@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL_image.h>
 
@@ -18,12 +19,9 @@ protected:
         ball.SetShape(SpriteShape::Circle);
         ball.SetColor({1, 0, 0, 1});
         ball.SetSize({2, 2});
-        dir = std::filesystem::temp_directory_path() / ("brimful_render_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
     }
-    ~Screenshots() override { std::filesystem::remove_all(dir); }
 
-    std::filesystem::path dir;
+    testsupport::TempFolder dir{"brimful-render"};
 };
 
 TEST_F(Screenshots, APngOfTheLastFrameHeadless) {

@@ -4,6 +4,7 @@
 
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL_image.h>
 
@@ -127,10 +128,10 @@ TEST(WindowBackend, TheScreenshotOfAWindowedRunIsTheFullLogicalFrame) {
     e.RunFrames(2);
     ASSERT_TRUE(renderer.GetBackend().HasWindow());
 
-    const auto file = std::filesystem::temp_directory_path() / ("brimful_window_shot_" + std::to_string(::getpid()) + ".png");
+    const testsupport::TempFolder dir("brimful-window");
+    const auto file = dir / "shot.png";
     ASSERT_TRUE(renderer.SaveScreenshot(file, error)) << error;
     SurfacePtr loaded(IMG_Load(file.string().c_str()));
-    std::filesystem::remove(file);
     ASSERT_TRUE(loaded) << IMG_GetError();
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     ASSERT_EQ(rgba->w, 1080);

@@ -2,6 +2,7 @@
 
 #include "engine/data/DataLoader.h"
 #include "engine/render/Camera.h"
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -167,7 +168,8 @@ TEST_F(RectLayout, ScreenPointsOntoTheRectanglesPlane) {
 }
 
 TEST_F(RectLayout, ASceneFileSetsTheRectanglesFields) {
-    const auto dir = std::filesystem::temp_directory_path() / ("brim_ui_scene_" + std::to_string(::getpid()));
+    const testsupport::TempFolder folder("brimful-ui");
+    const std::filesystem::path& dir = folder.Path();
     std::filesystem::create_directories(dir / "scenes");
     std::ofstream(dir / "scenes" / "ui.json") << R"({"name": "ui", "objects": [
       {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
@@ -183,7 +185,6 @@ TEST_F(RectLayout, ASceneFileSetsTheRectanglesFields) {
     auto* label = dynamic_cast<RectTransform*>(panel.Find("Label"));
     ASSERT_NE(label, nullptr);
     ExpectVec(label->GetWorldCorners()[0].XY(), {20, 2275}, "an inactive child is placed too");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ TEST(UIManager, LoseAndRestartReloadTheSameLevel) {
         game.Play(Tap(x, y));
         game.RunFrames(2);
         EXPECT_EQ(game.Engine().GetPrefs().GetInt("CurrentLevel"), 4);
-        EXPECT_EQ(game.Engine().ActiveBuildIndex(), 2) << "button at " << x << ", " << y;
+        EXPECT_EQ(game.Engine().ActiveBuildIndex(), SceneSystem::LevelScene(4, game.Engine().SceneCount()))
+            << "button at " << x << ", " << y;
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "game/save/BuildPassphrase.h"
 #include "tests/engine/crypto/OpenSslTool.h"
-#include "tests/engine/crypto/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(BuildPassphrase, IsFortyFourPrintableCharactersWithoutSpaces) {
 
 // Runs the build's own passphrase step in script mode; the generated text, or nothing
 // when the step refused the value.
-std::optional<std::string> Generate(const brimtest::TempDir& dir, const std::string& value) {
+std::optional<std::string> Generate(const testsupport::TempFolder& dir, const std::string& value) {
     const auto output = dir / "BrimfulPassphrase.inc";
     std::filesystem::remove(output);
     const std::string script = std::string(BRIMFUL_TEST_DATA_DIR) + "/../cmake/Passphrase.cmake";
@@ -51,7 +51,7 @@ std::string Decode(const std::string& generated) {
 
 TEST(BuildPassphrase, ConfigureKeepsEveryCharacterAndRefusesBadValues) {
     if (!brimtest::RunCommand("cmake --version")) GTEST_SKIP() << "no cmake";
-    brimtest::TempDir dir;
+    testsupport::TempFolder dir;
     std::string tricky = R"(a"b;c\d$e${HOME}f'g)h]=]i@ONLY@j#k`l)";
     tricky.resize(44, 'z');
     ASSERT_EQ(tricky.size(), 44u);

@@ -11,7 +11,7 @@
 #include "game/save/Encryption.h"
 #include "game/save/ErrorText.h"
 #include "tests/engine/crypto/OpenSslTool.h"
-#include "tests/engine/crypto/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -65,14 +65,14 @@ AesKey KeyFor(std::string_view pass, ByteView salt) {
 class EncryptionTest : public ::testing::Test {
 protected:
     Bytes Encrypt(const Bytes& data) {
-        brimtest::WriteAll(plain, data);
+        testsupport::WriteAll(plain, data);
         Encryption::EncryptFile(plain, container, Pass);
-        return brimtest::ReadAll(container);
+        return testsupport::ReadAll(container);
     }
 
     // Decrypts `bytes` as a save file: "" when accepted, else the warning text of the error.
     std::string Outcome(const Bytes& bytes, std::string_view pass = Pass) {
-        brimtest::WriteAll(container, bytes);
+        testsupport::WriteAll(container, bytes);
         try {
             Encryption::DecryptFile(container, out, pass);
             return "";
@@ -89,7 +89,7 @@ protected:
         return Concat({iv, salt, AesCbcEncryptor(KeyFor(Pass, salt), iv).Run(payload)});
     }
 
-    brimtest::TempDir dir;
+    testsupport::TempFolder dir;
     fs::path plain = dir / "plain.bin";
     fs::path container = dir / "save.dat";
     fs::path out = dir / "out.bin";
@@ -111,7 +111,7 @@ TEST_F(EncryptionTest, ContainerSizeFollowsThePaddedPayloadAndRoundTrips) {
         const Bytes data = RandomBytes(c.dataSize);
         EXPECT_EQ(Encrypt(data).size(), c.containerSize);
         Encryption::DecryptFile(container, out, Pass);
-        EXPECT_EQ(brimtest::ReadAll(out), data);
+        EXPECT_EQ(testsupport::ReadAll(out), data);
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(EncryptionTest, SameFileTwiceGivesTwoContainersThatBothDecrypt) {
     EXPECT_NE(Bytes(first.begin() + 16, first.begin() + 32), Bytes(second.begin() + 16, second.begin() + 32)) << "salt";
     for (const Bytes& c : {first, second}) {
         EXPECT_EQ(Outcome(c), "");
-        EXPECT_EQ(brimtest::ReadAll(out), data);
+        EXPECT_EQ(testsupport::ReadAll(out), data);
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(EncryptionTest, BodyDeciphersToLengthTagDataAndDigest) {
     EXPECT_EQ(Hex(ByteView(expected).subspan(8, 8)), "4252494d46554c31");  // "BRIMFUL1"
 
     if (!brimtest::HaveOpenSsl()) GTEST_SKIP() << "no openssl tool for the live check";
-    brimtest::WriteAll(dir / "body", body);
+    testsupport::WriteAll(dir / "body", body);
     const auto tool = brimtest::RunCommand("openssl enc -d -aes-256-cbc -K " + Hex(key) + " -iv " + Hex(iv) +
                                            " -in " + (dir / "body").string());
     ASSERT_TRUE(tool.has_value());
@@ -151,7 +151,7 @@ TEST_F(EncryptionTest, ReadsAContainerMadeByTheStandardTools) {
     const Bytes fixed = FromHex(FixedContainerHex);
     EXPECT_EQ(Hex(KeyFor(Pass, ByteView(fixed).subspan(16, 16))), FixedKeyHex);
     ASSERT_EQ(Outcome(fixed), "");
-    const Bytes data = brimtest::ReadAll(out);
+    const Bytes data = testsupport::ReadAll(out);
     EXPECT_EQ(std::string(data.begin(), data.end()), "Brimful save");
 
     BRIMTEST_SKIP_WITHOUT_OPENSSL();
@@ -162,12 +162,12 @@ TEST_F(EncryptionTest, ReadsAContainerMadeByTheStandardTools) {
                                           brimtest::ShellQuote("pass:" + std::string(Pass)) + " -kdfopt hexsalt:" +
                                           Hex(salt) + " -kdfopt iter:1000 PBKDF2 | tr -d ':\\n'");
     ASSERT_TRUE(key.has_value());
-    brimtest::WriteAll(dir / "payload", Payload(live, live.size()));
+    testsupport::WriteAll(dir / "payload", Payload(live, live.size()));
     const auto body = brimtest::RunCommand("openssl enc -e -aes-256-cbc -K " + *key + " -iv " + Hex(iv) + " -in " +
                                            (dir / "payload").string());
     ASSERT_TRUE(body.has_value());
     ASSERT_EQ(Outcome(Concat({iv, salt, brimtest::FromHex(Hex(*body))})), "");
-    EXPECT_EQ(brimtest::ReadAll(out), live);
+    EXPECT_EQ(testsupport::ReadAll(out), live);
 }
 
 TEST_F(EncryptionTest, WrongPassphraseSaysFileDestroyed) {
@@ -242,7 +242,7 @@ TEST_F(EncryptionTest, FileErrorsPassUnchangedAndMakeNoOutput) {
     EXPECT_FALSE(fs::exists(container));
     EXPECT_THROW(Encryption::DecryptFile(missing, out, Pass), engine::FileError);
     EXPECT_FALSE(fs::exists(out));
-    brimtest::WriteAll(plain, RandomBytes(5));
+    testsupport::WriteAll(plain, RandomBytes(5));
     EXPECT_THROW(Encryption::EncryptFile(plain, dir / "no-folder" / "save.dat", Pass), engine::FileError);
     try {
         Encryption::DecryptFile(missing, out, Pass);

@@ -9,7 +9,7 @@
 #include "game/save/SaveTypes.h"
 #include "game/save/Saveable.h"
 #include "game/save/TextEncryption.h"
-#include "tests/engine/crypto/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -97,7 +97,7 @@ protected:
         return names;
     }
 
-    TempDir dir;
+    testsupport::TempFolder dir;
 };
 
 }  // namespace brimtest

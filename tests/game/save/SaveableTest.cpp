@@ -16,9 +16,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using brimtest::ReadAll;
+using testsupport::ReadAll;
 using brimtest::SaveFolder;
-using brimtest::WriteAll;
+using testsupport::WriteAll;
 using VornGames::SaveSystem::BinaryReader;
 using VornGames::SaveSystem::BinaryWriter;
 using VornGames::SaveSystem::Saveable;

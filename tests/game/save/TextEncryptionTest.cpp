@@ -8,7 +8,7 @@
 #include "engine/crypto/TripleDesEcb.h"
 #include "game/save/TextEncryption.h"
 #include "tests/engine/crypto/OpenSslTool.h"
-#include "tests/engine/crypto/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ TEST(TextEncryption, DecryptRejectsBadInput) {
 
 TEST(TextEncryption, AgreesWithOpenSslTool) {
     BRIMTEST_SKIP_WITHOUT_OPENSSL();
-    brimtest::TempDir dir;
+    testsupport::TempFolder dir;
     const std::string key = "r6HPU\"DP;\\x$";
     for (const std::string name : {"Resource", "A much longer asset name with spaces", ""}) {
         std::ofstream(dir / "name", std::ios::binary) << name;

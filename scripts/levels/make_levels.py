@@ -1,0 +1,627 @@
+#!/usr/bin/env python3
+"""Writes Brimful's level scenes (assets/scenes/level_NNN.json), their recorded
+solutions (assets/solutions/NNN.json) and the build list from the level
+definitions below, then (with --play) replays every solution headless and
+prints what it earned.
+
+    scripts/levels/make_levels.py            write the files
+    scripts/levels/make_levels.py --play     write them and replay each solution
+    scripts/levels/make_levels.py --play 7   only level 7
+
+The JSON files are the levels: once written they can be edited by hand. Rerunning
+this script overwrites them, so make lasting changes in the definitions here.
+"""
+
+import json
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+
+from kit import Level, dump  # noqa: E402
+from scene import scene, star_amount  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+LEVELS = []
+NEXT_BUTTON = (930, 150)      # the next-level button of LevelCanvas, in screen pixels
+GRAVITY_BUTTON = (930, 2230)  # the gravity button, in the blocked band at the top
+
+
+def level(number, title, teaches):
+    def wrap(build):
+        LEVELS.append((number, title, teaches, build))
+        return build
+    return wrap
+
+
+# ---------------------------------------------------------------- the curve
+
+@level(2, "Draw, then pull", "draw first, then pull the pin")
+def tutorial(L):
+    pin = L.hopper(-2.2, 3.5, 1.3, balls=("W", 9, 3))
+    for obj in L.objects:
+        if obj["name"] == "Pin":
+            obj["components"][0]["enabled"] = False  # the hand shows the stroke before the pin can be pulled
+    L.cup("W", 2.2, -4, 1.8, 1.4)
+    L.objects.append({"name": "Hand", "position": [-3.2, 2.6, -1], "components": [
+        {"type": "SpriteRenderer", "shape": "Hand", "size": [1.2, 1.2], "color": "#FFE1C4", "flipX": True,
+         "sortingOrder": 5},
+        {"type": "HandFollower", "drawingPath": "Level/HandPaths/Draw", "pullingPath": "Level/HandPaths/Pull",
+         "speed": 4}]})
+    L.objects.append({"name": "HandPaths", "children": [
+        {"name": "Draw", "components": [{"type": "PathCreator", "points": [[-3.2, 2.6], [1.3, -2]]}]},
+        {"name": "Pull", "components": [{"type": "PathCreator", "points": [[-1.1, 3.4], [0.35, 3.4]]}]}]})
+    L.objects.append({"name": "Tutorial", "components": [
+        {"type": "TutorialManager", "boltCollider": "Level/Pin", "handFollower": "Level/Hand"}]})
+    L.budget = 9
+    L.stars = (30, 60, 80)
+    L.tracking = 12
+    L.solution.stroke((-3.2, 2.6), (1.3, -2), spacing=0.08)  # 1.3 s of drawing teaches the hand
+    L.solution.wait(0.5)
+    L.solution.pull(pin)
+
+
+@level(3, "Downhill", "one long ramp")
+def downhill(L):
+    pin = L.hopper(1.8, 4.8, 1.3, balls=("W", 10, 3))
+    L.cup("W", -3, -4, 1.8, 1.4)
+    L.budget = 10
+    L.stars = (30, 60, 85)
+    L.solution.stroke((2.9, 3.9), (-2.1, -2.2))
+    L.solution.pull(pin)
+
+
+@level(4, "Hook", "a bent stroke catches a throw")
+def hook(L):
+    pin = L.hopper(-0.6, 6, 1.3, balls=("W", 10, 3))
+    L.cup("W", -2.6, -4.6, 1.8, 1.4)
+    L.seg((-1.6, 4.6), (2.4, 2.8))
+    L.budget = 11
+    L.stars = (30, 60, 80)
+    L.restart_after = 3
+    L.solution.stroke((4.4, 3.8), (3.9, 1.9), (-1.8, -2.6))
+    L.solution.pull(pin)
+
+
+@level(5, "Zigzag", "two strokes share one ink")
+def zigzag(L):
+    pin = L.hopper(-2.6, 6, 1.3, balls=("W", 10, 3))
+    L.cup("W", -2.8, -4, 1.8, 1.4)
+    L.box(-2.5, 2, 4.2, 0.3, name="Shelf")
+    L.budget = 12.5
+    L.solution.stroke((-3.4, 5), (0.3, 3.8))
+    L.solution.stroke((3, 3.2), (-1.8, -1.9))
+    L.solution.pull(pin)
+
+
+@level(6, "Bank shot", "no drawing on the hatching")
+def bank_shot(L):
+    pin = L.hopper(-2.6, 6, 1.3, balls=("W", 10, 3))
+    L.cup("W", 2.9, -7, 2.2, 1.6, back=3.4)
+    L.no_draw(1.4, 4.7, -8.6, 2)
+    L.budget = 7
+    L.solution.stroke((-3.4, 5), (1.3, 2.2))
+    L.solution.pull(pin)
+
+
+@level(7, "Funnel", "two arms with a gap catch a curtain")
+def funnel(L):
+    pin = L.hopper(-0.9, 6, 3, balls=("W", 14, 7))
+    L.cup("W", -0.9, -7, 1.4, 2.2)
+    L.budget = 12
+    L.restart_after = 3
+    L.solution.stroke((-3, 2), (-1.45, -3))
+    L.solution.stroke((1.2, 2), (-0.35, -3))
+    L.solution.pull(pin)
+
+
+@level(8, "Hot pool", "water touching lava dies")
+def hot_pool(L):
+    pin = L.hopper(-2.6, 6, 1.3, balls=("W", 10, 3))
+    L.tray(-1.6, -1.6, 3.6, 0.8, balls=("L", 8, 8))
+    L.cup("W", 2.6, -2.6, 1.8, 1.4)
+    L.budget = 9
+    L.solution.stroke((-3.4, 4.8), (1.5, -0.6))
+    L.solution.pull(pin)
+
+
+@level(9, "Two cups", "each cup takes one liquid")
+def two_cups(L):
+    water = L.hopper(-2.6, 4.5, 1.3, balls=("W", 9, 3))
+    lava = L.hopper(0.9, 4.5, 1, balls=("L", 6, 2))
+    L.cup("W", 0.6, -4.2, 1.6, 1.4)
+    L.cup("L", 3.2, -4.2, 1.4, 1.2)
+    L.budget = 16
+    L.restart_after = 3
+    L.tracking = 14
+    L.solution.stroke((-3.4, 3.6), (0.1, -2.6))
+    L.solution.stroke((0.1, 3.6), (2.7, -2.7))
+    L.solution.pull(water)
+    L.solution.pull(lava)
+
+
+
+@level(10, "Acid test", "acid crosses lava that water cannot")
+def acid_test(L):
+    pin = L.hopper(-2.6, 6, 1.3, balls=("A", 9, 3))
+    L.seg((-1.2, -2.4), (2.2, -2.62), name="Shelf")
+    L.box(-1.275, -2.2, 0.15, 0.7, name="ShelfLip")
+    L.ball_grid("L", 6, 6, 0.7, -2.4)
+    L.cup("A", 3.2, -6.6, 1.6, 1.4, back=-3.2)
+    L.budget = 9
+    L.stars = (30, 60, 85)
+    L.solution.stroke((-3.6, 4.8), (-1.1, -2.1))
+    L.solution.pull(pin)
+
+
+@level(11, "Trapdoor", "lava blocks the road; empty it first")
+def trapdoor(L):
+    water = L.hopper(-2.8, 6, 1.3, balls=("W", 9, 3))
+    L.box(-0.675, 2.6, 0.15, 0.85, name="Pocket")
+    L.box(0.675, 2.6, 0.15, 0.85, name="Pocket")
+    pocket, travel = L.pin(-0.7, 1.05, 2.2, name="PocketPin")
+    from kit import Pin
+    pocket = Pin(pocket, travel)
+    L.ball_grid("L", 4, 2, 0, 2.2)
+    L.cup("L", 0, -4, 1.4, 1.2)
+    L.cup("W", 3.4, -3, 1.6, 1.4, back=3.4)
+    L.seg((-3.9, 4.3), (-0.6, 3.1))
+    L.seg((0.6, 3), (2.5, 2.4))
+    L.budget = 3
+    L.stars = (30, 60, 85)
+    L.zone = (-9.5, 1.8)
+    L.tracking = 8
+    L.solution.pull(pocket)
+    L.solution.wait(1.5)
+    L.solution.stroke((-0.9, 3.15), (0.9, 3.05))
+    L.solution.pull(water)
+
+
+@level(12, "Upside down", "gravity: balls roll up a line's underside")
+def upside_down(L):
+    L.tray(-2.6, -3.5, 1.8, 0.9, balls=("W", 10, 4))
+    L.cup("W", 2.2, 6.8, 1.8, 1.4, inverted=True)
+    L.gravity_button = True
+    L.budget = 10
+    L.zone = (-2.2, 9.5)
+    L.solution.stroke((-3.9, -1.4), (1.4, 4.9))
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(13, "Portal", "a teleporter reaches a sealed cup")
+def portal(L):
+    pin = L.hopper(1, 5.5, 1.3, balls=("W", 10, 3))
+    L.cup("W", 3, -7.2, 1.8, 1.4)
+    L.box(1.35, -3.6, 0.15, 7.8, name="Vault")
+    L.box(3, 0.3, 3.4, 0.15, name="Vault")
+    L.tray(-3.3, -3.8, 1.6, 0.9)
+    L.teleporter((-3.3, -3.3), 0.6, (3, -1))
+    L.budget = 10.5
+    L.solution.stroke((2.2, 4.6), (-2.8, -2.6))
+    L.solution.pull(pin)
+
+
+@level(14, "Spring", "a bouncer lifts water up")
+def spring(L):
+    pin = L.hopper(-3, 1, 1, balls=("W", 8, 2))
+    L.cup("W", -2.6, 3, 1.6, 1.3)
+    L.seg((3.45, -1.7), (3.45, 5))
+    L.seg((0.5, 4.9), (-1.7, 4.4))
+    L.bouncer(2.8, -1.5, 1, 0.2, 8, 12)
+    L.budget = 8
+    L.stars = (30, 60, 85)
+    L.solution.stroke((-3.8, 0), (2.3, -1.2))
+    L.solution.pull(pin)
+
+
+@level(15, "Seesaw", "time a pull to a rocking bar")
+def seesaw(L):
+    pin = L.hopper(0, 6, 1.3, balls=("W", 9, 3))
+    L.tray(-3, -2, 2, 0.7, balls=("L", 4, 4))
+    L.cup("W", -2.8, -7, 1.8, 1.4)
+    L.seesaw(0, 2.2, 3.6, 25, 2.5)
+    L.budget = 10
+    L.stars = (30, 60, 85)
+    L.solution.stroke((3.6, 1.2), (-1.9, -5.4))
+    L.solution.frame = max(L.solution.frame, 240)  # the bar tilts right as the water lands
+    L.solution.pull(pin)
+
+
+@level(16, "Burn", "lava burns wood")
+def burn(L):
+    pin = L.hopper(-2.6, 3.5, 1, balls=("L", 8, 2))
+    L.cup("L", 2, -3.5, 1.6, 1.5, back=0.6, lid=True)
+    L.budget = 7
+    L.solution.stroke((-3.3, 2.6), (0.9, -0.7))
+    L.solution.pull(pin)
+
+
+@level(17, "Eraser", "new ink eats the oldest stroke from its start")
+def eraser(L):
+    lava = L.hopper(-2.2, 6.2, 1, balls=("L", 6, 2))
+    water = L.hopper(1, 6.2, 1, balls=("W", 8, 2))
+    L.cup("L", -2.8, -4.6, 1.6, 1.4)
+    L.cup("W", 2.5, -4.6, 1.8, 1.4)
+    L.seg((-3.4, 4.9), (-0.9, 3.6))
+    L.seg((2.2, 4.9), (0.1, 3.6))
+    L.seg((-0.975, 2.8), (-0.975, 3.65))
+    L.seg((0.175, 2.8), (0.175, 3.65))
+    L.budget = 8
+    L.tracking = 15
+    L.restart_after = 3
+    L.solution.stroke((0.6, 2.4), (-2, -2.7))
+    L.solution.pull(lava)
+    L.solution.wait(3)
+    L.solution.stroke((-1.4, 2.4), (1.9, -2.7))
+    L.solution.pull(water)
+
+
+@level(18, "Catch and flip", "collect, then flip")
+def catch_and_flip(L):
+    pin = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
+    L.cup("W", 2, 7.4, 2, 1.4, inverted=True)
+    L.gravity_button = True
+    L.budget = 11
+    L.stars = (30, 60, 85)
+    L.zone = (-9.5, -1)
+    L.solution.stroke((-3.4, 5.2), (2.0, 0), (2.6, 1.8))
+    L.solution.pull(pin)
+    L.solution.wait(4)
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(19, "Crossing", "crossing paths; water takes a portal")
+def crossing(L):
+    water = L.hopper(-2.4, 6, 1, balls=("W", 8, 2))
+    lava = L.hopper(1.6, 6, 1, balls=("L", 6, 2))
+    L.cup("L", -2.8, -5.2, 1.6, 1.4)
+    L.cup("W", 2.8, -5.2, 1.8, 1.4)
+    L.tray(-3.3, 0, 1.4, 0.8)
+    L.teleporter((-3.3, 0.45), 0.55, (2.8, -2.8))
+    L.budget = 15
+    L.tracking = 15
+    L.restart_after = 3
+    L.solution.stroke((-1.7, 5.1), (-2.6, 1.2))
+    L.solution.stroke((2.4, 5), (-2.1, -3.5))
+    L.solution.pull(water)
+    L.solution.pull(lava)
+
+
+@level(20, "Fuse", "lava burns the water's floor; split the fall")
+def fuse(L):
+    L.ball_grid("W", 8, 2, -1.6, 3.1)
+    lava = L.hopper(-0.25, 6, 1, balls=("L", 4, 2))
+    L.cup("W", -3.3, -4, 1.6, 1.4)
+    L.cup("L", 3.2, -4, 1.6, 1.4)
+    L.box(-2.175, 3.9, 0.15, 1.8)
+    L.box(-1.025, 2.9, 0.15, 3.8, name="Divider")
+    L.box(0.575, 3.4, 0.15, 0.6, name="Lip")
+    L.wood(-0.8, 3, 2.9, 0.2)
+    L.budget = 9.5
+    L.tracking = 9
+    L.zone = (-9.5, 2.5)
+    L.solution.stroke((-2.7, -2.4), (-1, 0.7), (2.5, -2.4))
+    L.solution.pull(lava)
+
+
+@level(21, "Fire portal", "lava goes first to open the water's cup")
+def fire_portal(L):
+    lava = L.hopper(-3.2, 6.2, 1, balls=("L", 4, 2))
+    water = L.hopper(-0.6, 6.2, 1, balls=("W", 8, 2))
+    L.cup("W", 3, -7.4, 1.8, 1.4, lid=True)
+    L.box(1.35, -3.6, 0.15, 7.8, name="Vault")
+    L.box(3, 0.3, 3.4, 0.15, name="Vault")
+    L.tray(-3.3, -1, 1.4, 0.8)
+    L.teleporter((-3.3, -0.55), 0.55, (3, -1))
+    L.budget = 7.5
+    L.solution.stroke((0.3, 5.2), (-2.6, -0.2))
+    L.solution.pull(lava)
+    L.solution.wait(4)
+    L.solution.pull(water)
+
+
+@level(22, "Water first", "water crosses before lava burns the bridge")
+def water_first(L):
+    water = L.hopper(-2.8, 6, 1, balls=("W", 8, 2))
+    lava = L.hopper(0, 6, 1, balls=("L", 4, 2))
+    L.cup("L", 0, -2, 1.4, 1.4)
+    L.cup("W", 3.3, -3, 1.6, 1.4, back=0.5)
+    L.seg((-3.6, 3.4), (-0.8, 1))
+    L.wood(0, 0.92, 1.6, 0.15)
+    L.budget = 4
+    L.tracking = 9
+    L.solution.stroke((0.75, 0.95), (2.6, -1.3))
+    L.solution.pull(water)
+    L.solution.wait(3)
+    L.solution.pull(lava)
+
+
+@level(23, "Acid shortcut", "acid takes the lava road, water keeps clear of it")
+def acid_shortcut(L):
+    acid = L.hopper(-2.8, 6.2, 1.3, balls=("A", 8, 3))
+    water = L.hopper(0.8, 6.2, 1, balls=("W", 6, 2))
+    L.seg((-1.2, -2.4), (2.2, -2.62), name="Shelf")
+    L.box(-1.275, -2.2, 0.15, 0.7, name="ShelfLip")
+    L.ball_grid("L", 6, 6, 0.7, -2.4)
+    L.cup("A", 3.2, -6.6, 1.6, 1.4, back=-3.2)
+    L.cup("W", 3.3, -0.6, 1.4, 1.2)
+    L.budget = 14
+    L.tracking = 15
+    L.restart_after = 3
+    L.solution.stroke((-3.6, 4.8), (-1.0, -2.15))
+    L.solution.stroke((0.1, 5.0), (3.0, 0.8))
+    L.solution.pull(acid)
+    L.solution.pull(water)
+
+
+@level(24, "Flip and burn", "lava reaches wood from below")
+def flip_and_burn(L):
+    L.ball_grid("W", 8, 2, -1.6, 3.1)
+    L.box(-2.175, 3.9, 0.15, 1.8)
+    L.box(-1.025, 2.9, 0.15, 3.8, name="Divider")
+    L.box(-1.6, 4.875, 1.3, 0.15, name="Lid")
+    L.wood(-0.8, 3, 2.9, 0.2)
+    L.tray(-0.2, 0, 1.4, 0.8, balls=("L", 4, 3))
+    L.cup("W", -3.4, -4.6, 1.6, 1.4)
+    L.gravity_button = True
+    L.budget = 5.5
+    L.zone = (-9.5, 2.5)
+    L.solution.stroke((-1.15, 0.9), (-2.7, -2.9))
+    L.solution.press(GRAVITY_BUTTON, 0)
+    L.solution.wait(2.5)
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+
+@level(25, "Everything flips", "gravity flips every ball, lava too")
+def everything_flips(L):
+    lava = L.hopper(1.6, 6, 1, balls=("L", 4, 2))
+    L.tray(-3, -4, 1.6, 0.8, balls=("W", 6, 3))
+    L.cup("L", 3.4, 0, 1.4, 1.4)
+    L.cup("W", -0.8, 7.4, 1.8, 1.4, inverted=True)
+    L.gravity_button = True
+    L.budget = 14
+    L.zone = (-2.8, 5.5)
+    L.solution.stroke((0.8, 5), (2.8, 1.9))
+    L.solution.pull(lava)
+    L.solution.wait(3)
+    L.solution.stroke((-4.2, -2.4), (-1.5, 5.8))
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(26, "Track layer", "draw the second ramp while they roll")
+def track_layer(L):
+    pin = L.hopper(-2.8, 6, 1.3, balls=("W", 9, 3))
+    L.cup("W", -2.8, -4.4, 1.8, 1.4)
+    L.box(-2.5, 1.5, 4.2, 0.3, name="Shelf")
+    L.budget = 9
+    L.stars = (30, 60, 75)
+    L.solution.stroke((-3.6, 5), (1.6, 3))
+    L.solution.pull(pin)
+    L.solution.wait(0.6)
+    L.solution.stroke((3.4, 2.6), (-2.4, -3.1), spacing=0.11)
+
+
+@level(27, "Mid-air", "flip while the water rolls")
+def mid_air(L):
+    pin = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
+    L.cup("W", 3.4, 7.5, 1.8, 1.4, inverted=True)
+    L.seg((-1.2, 5.0), (2.55, 6.0), name="Roof")
+    L.seg((4.45, -8), (4.45, 7.6))
+    L.gravity_button = True
+    L.budget = 10.5
+    L.stars = (30, 60, 85)
+    L.solution.stroke((-3.4, 5.2), (4.2, -0.8))
+    L.solution.pull(pin)
+    L.solution.wait(1.4)
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(28, "Up and in", "fall up into a portal, then drop")
+def up_and_in(L):
+    L.tray(0, -6, 1.8, 0.9, balls=("W", 8, 4))
+    L.cup("W", 3, -7.2, 1.8, 1.4)
+    L.box(1.35, -3.9, 0.15, 7.2, name="Vault")
+    L.box(4.5, -3.9, 0.15, 7.2, name="Vault")
+    L.seg((1.3, -0.3), (3, 0.5), name="Roof")
+    L.seg((3, 0.5), (4.55, -0.3), name="Roof")
+    L.tray(-3.2, 7.2, 1.8, 0.9, inverted=True)
+    L.teleporter((-3.2, 6.6), 0.7, (3, -1.2))
+    L.gravity_button = True
+    L.budget = 11.5
+    L.zone = (-4.7, 9.5)
+    L.solution.stroke((1.2, -3.5), (-2.5, 6))
+    L.solution.press(GRAVITY_BUTTON, 0)
+    L.solution.wait(5)
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(29, "Seesaw sort", "one seesaw, two timed pulls")
+def seesaw_sort(L):
+    lava = L.hopper(-1.2, 3.8, 1, balls=("L", 4, 2))
+    water = L.hopper(1.4, 4.3, 1, balls=("W", 6, 2))
+    L.cup("L", -3.3, -3, 1.6, 1.4)
+    L.cup("W", 3.3, -3, 1.6, 1.4)
+    L.seesaw(0, 1.6, 4, 25, 2.5)
+    L.budget = 5
+    L.stars = (30, 60, 70)
+    L.restart_after = 3
+    L.tracking = 21
+    L.zone = (-9.5, 3.3)
+    L.solution.stroke((1.8, 0.2), (2.6, -1.4))
+    L.solution.stroke((-1.8, 0.2), (-2.6, -1.4))
+    L.solution.frame = max(L.solution.frame, 390)  # lava as the bar tips right
+    L.solution.pull(lava)
+    L.solution.frame = max(L.solution.frame, 520)  # water as the bar tips right again
+    L.solution.pull(water)
+
+
+@level(30, "Up in flames", "one flip burns the floor and lifts lava home")
+def up_in_flames(L):
+    L.ball_grid("W", 8, 2, -1.6, 3.1)
+    L.box(-2.175, 3.9, 0.15, 1.8)
+    L.box(-1.025, 2.9, 0.15, 3.8, name="Divider")
+    L.box(-1.6, 4.875, 1.3, 0.15, name="Lid")
+    L.wood(-0.8, 3, 2.9, 0.2)
+    L.tray(-0.2, 0, 1.4, 0.8, balls=("L", 4, 3))
+    L.cup("L", -0.15, 7.4, 1.6, 1.2, inverted=True)
+    L.cup("W", 3, -7.2, 1.8, 1.4)
+    L.box(1.35, -3.6, 0.15, 7.8, name="Vault")
+    L.box(3, 0.3, 3.4, 0.15, name="Vault")
+    L.tray(-3.3, -4.6, 1.4, 0.8)
+    L.teleporter((-3.3, -4.15), 0.55, (3, -1))
+    L.gravity_button = True
+    L.budget = 6
+    L.tracking = 9
+    L.zone = (-9.5, -0.5)
+    L.solution.stroke((-1.15, 0.9), (-2.8, -3.6))
+    L.solution.press(GRAVITY_BUTTON, 0)
+    L.solution.wait(2)
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(31, "Switch", "a half pull frees one cell; pins close again")
+def switch(L):
+    pin = L.hopper(-2.6, 6, 1.7)
+    L.box(-2.6, 6.75, 0.1, 1.5, name="Split")
+    L.ball_grid("L", 6, 2, -3.025, 6)
+    L.ball_grid("W", 6, 2, -2.175, 6)
+    L.cup("L", 0.8, -1.5, 2.4, 1.4, back=1.3)
+    L.cup("W", 3.4, -2, 1.6, 1.4, back=3.4)
+    handle, travel = L.pin(-0.7, 1.05, 3, name="Trapdoor")
+    from kit import Pin
+    trap = Pin(handle, travel)
+    L.budget = 7
+    L.tracking = 9
+    L.solution.stroke((-3.9, 4.9), (-0.65, 3.05))
+    L.solution.stroke((2.4, 2.3), (0.7, 3))
+    L.solution.pull(trap)
+    L.solution.pull(pin, fraction=0.9 / 1.85)  # 0.9 units: the lava cell opens, the water cell stays shut
+    L.solution.wait(3)
+    L.solution.push_back(trap)
+    L.solution.pull(pin)
+
+
+@level(32, "Seesaw fire", "stacked hoppers force lava first, on the beat")
+def seesaw_fire(L):
+    lava = L.hopper(1.4, 3.9, 1, 1, balls=("L", 4, 2))
+    water = L.hopper(1.4, 5.1, 1, balls=("W", 6, 2))
+    L.cup("W", 3.3, -4, 1.6, 1.6, lid=True)
+    L.seesaw(0, 1.6, 4, 30, 3.5)
+    L.budget = 2.5
+    L.stars = (30, 60, 65)
+    L.tracking = 17
+    L.zone = (-9.5, 3.4)
+    L.solution.stroke((1.8, 0.2), (2.35, -1.3))
+    L.solution.frame = max(L.solution.frame, 310)  # lava on the beat
+    L.solution.pull(lava)
+    L.solution.frame = max(L.solution.frame, 1180)  # water once the lid has burnt, as the bar tips right
+    L.solution.pull(water)
+
+
+@level(33, "Last ink", "the direction picks the end the trim eats")
+def last_ink(L):
+    lava = L.hopper(0.6, 4.5, 1, balls=("L", 6, 2))
+    water = L.hopper(-2.2, 1.5, 1, balls=("W", 8, 2))
+    L.cup("L", -3.4, -4.6, 1.6, 1.4)
+    L.cup("W", 2.8, -5.8, 1.8, 1.4)
+    L.budget = 9
+    L.tracking = 15
+    L.restart_after = 3
+    L.zone = (-9.5, 1)
+    L.solution.stroke((-3, -3), (1, 2))
+    L.solution.pull(lava)
+    L.solution.wait(3)
+    L.solution.stroke((-2.9, -0.6), (2, -4.2))
+    L.solution.pull(water)
+
+
+@level(34, "Half measures", "half the lava opens the lid")
+def half_measures(L):
+    lava = L.hopper(-2.2, 6.2, 1, balls=("L", 6, 2))
+    water = L.hopper(1, 6.2, 1, balls=("W", 8, 2))
+    L.cup("L", -2.8, -4.6, 1.6, 1.4)
+    L.cup("W", 2.5, -4.6, 1.8, 1.4, lid=True)
+    L.seg((-3.4, 4.9), (-0.9, 3.6))
+    L.seg((2.2, 4.9), (0.1, 3.6))
+    L.seg((-0.975, 2.8), (-0.975, 3.65))
+    L.seg((0.175, 2.8), (0.175, 3.65))
+    L.budget = 8
+    L.stars = (30, 60, 75)
+    L.tracking = 22
+    L.restart_after = 4
+    L.solution.stroke((-1.4, 2.4), (1.9, -2.6))
+    L.solution.pull(lava, fraction=0.6)
+    L.solution.wait(3)
+    L.solution.stroke((0.6, 2.4), (-2, -2.6))
+    L.solution.pull(lava)
+    L.solution.wait(3)
+    L.solution.stroke((-1.4, 2.4), (1.9, -2.6))
+    L.solution.pull(water)
+
+
+# ---------------------------------------------------------------- writing
+
+def write(number, title, teaches, build):
+    L = Level(number, title, teaches)
+    build(L)
+    doc = scene(L)
+    doc["name"] = f"level_{number:03d}"
+    with open(os.path.join(ROOT, "assets", "scenes", f"level_{number:03d}.json"), "w") as f:
+        f.write(dump(doc))
+    total = sum(L.ball_counts.values())
+    amounts = [star_amount(p, total) for p in L.stars]
+    solution = L.solution.to_json(f"level {number} \"{title}\": three stars ({amounts[2]} of {total})")
+    os.makedirs(os.path.join(ROOT, "assets", "solutions"), exist_ok=True)
+    with open(os.path.join(ROOT, "assets", "solutions", f"{number:03d}.json"), "w") as f:
+        f.write(json.dumps(solution, separators=(",", ":")) + "\n")
+    return L
+
+
+
+
+
+def write_flow(level3):
+    """Solves build index 3, then presses the next-level button once the stars are in."""
+    flow = level3.solution
+    flow.press(NEXT_BUTTON, 700)
+    doc = flow.to_json("Build index 3 (Downhill) solved, then the next-level button pressed once the stars "
+                       "are in: the level's end plays and build index 4 loads.")
+    with open(os.path.join(ROOT, "assets", "solutions", "flow.json"), "w") as f:
+        f.write(json.dumps(doc, separators=(",", ":")) + "\n")
+
+
+def write_build(numbers):
+    build = {"scenes": ["scenes/logo.json", "scenes/loading.json"] +
+             [f"scenes/level_{n:03d}.json" for n in sorted(numbers)]}
+    with open(os.path.join(ROOT, "assets", "build.json"), "w") as f:
+        f.write(json.dumps(build, indent=2) + "\n")
+
+
+def play(number):
+    binary = os.environ.get("BRIMFUL_BIN", os.path.join(ROOT, "build", "brimful"))
+    env = dict(os.environ, BRIMFUL_ASSETS=os.path.join(ROOT, "assets"))
+    out = subprocess.run([binary, "--headless", "--scene", str(number), "--input",
+                          os.path.join(ROOT, "assets", "solutions", f"{number:03d}.json"), "--until-settled",
+                          "--data-dir", f"/tmp/brimful-levels-{number}"], capture_output=True, text=True, env=env)
+    return out.stdout.strip().splitlines()[-1] if out.stdout.strip() else out.stderr.strip()
+
+
+def main(argv):
+    only = [int(a) for a in argv if a.isdigit()]
+    for number, title, teaches, build in LEVELS:
+        L = write(number, title, teaches, build)
+        if number == 3:
+            write_flow(L)
+    write_build([n for n, *_ in LEVELS])
+    if "--play" in argv:
+        from concurrent.futures import ThreadPoolExecutor
+        chosen = [n for n, *_ in LEVELS if not only or n in only]
+        with ThreadPoolExecutor(max_workers=6) as pool:
+            for number, line in zip(chosen, pool.map(play, chosen)):
+                print(f"{number:3d} {line}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

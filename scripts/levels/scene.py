@@ -1,0 +1,91 @@
+"""The pieces every level scene shares, around the level's own objects."""
+
+import math
+
+from kit import LIQUIDS
+
+
+def star_amount(percent, total):
+    """The judge's amount, worked in single precision as the game does."""
+    import struct
+
+    def f32(v):
+        return struct.unpack("f", struct.pack("f", v))[0]
+
+    return math.ceil(f32(f32(float(total)) * f32(f32(float(percent)) / f32(100.0))))
+
+
+def managers(level):
+    s1, s2, s3 = level.stars
+    return [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "orthographicSize": 10, "backgroundColor": "#1E2A38"}]},
+        {"name": "LevelManager", "components": [{"type": "LevelManager"}]},
+        {"name": "Loaders", "components": [
+            {"type": "SceneSystem", "sceneType": "Game"}, {"type": "PreferenceManager"}, {"type": "SDKManager"}]},
+        {"name": "Managers", "components": [
+            {"type": "GameManager"},
+            {"type": "RankCalculator", "defaultRank": 1200, "starMultiplier": 3, "minAmountRiseInRank": 20,
+             "maxAmountRiseInRank": 61},
+            {"type": "LevelCompletionSuccessManager", "firstStarPercentage": s1, "secondStarPercentage": s2,
+             "thirdStarPercentage": s3},
+            {"type": "LevelFailController"},
+            {"type": "BallWentOutOfSightCatcher", "amountOfBallsNeededToRestartLevel": level.restart_after}]},
+        {"name": "Reader", "components": [
+            {"type": "InputReader", "lineTemplate": {"template": "Line"}, "maxDrawingLength": level.budget}]},
+        {"name": "Lines", "components": [{"type": "LineManager", "numsOfPointsToDelete": 4}]},
+    ]
+
+
+def surfaces():
+    """The drawing surface over the whole view, and the blocked bands of the HUD."""
+    return [
+        {"name": "DrawingSurface", "layer": "Draw Layer", "position": [0, 0, 1],
+         "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [9.4, 20.2]}]},
+        {"name": "TopBand", "layer": "Block Raycast", "position": [0, 9.15, -1],
+         "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [9.4, 1.7]}]},
+        {"name": "BottomBand", "layer": "Block Raycast", "position": [0, -9.3, -1],
+         "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [9.4, 1.4]}]},
+    ]
+
+
+def judges(level):
+    total = sum(level.ball_counts.values())
+    liquids = sorted(set(level.cup_liquids), key=lambda l: list(LIQUIDS.values()).index(l))
+    zone_min, zone_max = level.zone if level.zone else (-9.5, 9.5)
+    return [
+        {"name": "Stability", "layer": "Ignore Raycast", "position": [0, round((zone_min + zone_max) / 2, 3)],
+         "components": [
+             {"type": "BoxCollider2D", "isTrigger": True, "size": [9.4, round(zone_max - zone_min, 3)]},
+             {"type": "BallManager", "waitTimeToTriggerRestartButton": 2, "liquidTypes": liquids,
+              "minMagnitudeToBeStable": 0.15, "percentageOfTotalBalls": level.tracking}]},
+        {"name": "Catchers", "children": [
+             {"name": "Below", "layer": "Ignore Raycast", "position": [0, -11.5], "components": [
+                 {"type": "BoxCollider2D", "isTrigger": True, "size": [26, 2]}, {"type": "BallCatcher"}]},
+             {"name": "Above", "layer": "Ignore Raycast", "position": [0, 11.5], "components": [
+                 {"type": "BoxCollider2D", "isTrigger": True, "size": [26, 2]}, {"type": "BallCatcher"}]},
+             {"name": "Left", "layer": "Ignore Raycast", "position": [-6.5, 0], "components": [
+                 {"type": "BoxCollider2D", "isTrigger": True, "size": [2, 25]}, {"type": "BallCatcher"}]},
+             {"name": "Right", "layer": "Ignore Raycast", "position": [6.5, 0], "components": [
+                 {"type": "BoxCollider2D", "isTrigger": True, "size": [2, 25]}, {"type": "BallCatcher"}]}]},
+    ], total
+
+
+def scene(level):
+    objects = managers(level) + surfaces()
+    judge_objects, total = judges(level)
+    objects += judge_objects
+    objects.append({"name": "Level", "children": level.objects})
+    import os
+    if os.environ.get("LEVELS_BARE"):  # for tuning with a build that lacks the level's end
+        canvas = {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}]}
+    else:
+        canvas = {"template": "LevelCanvas"}
+    if level.gravity_button:
+        canvas["children"] = [{"template": "GravityButton"}]
+    objects.append(canvas)
+    if not os.environ.get("LEVELS_BARE"):
+        objects.append({"template": "Leaderboard", "active": False, "children": [{"template": "LeaderboardStars"}]})
+        if level.number == 2:  # where a first run starts: ask for a nickname
+            objects.append({"template": "NicknamePopup"})
+    return {"name": f"level_{level.number:03d}", "objects": objects}

@@ -74,6 +74,7 @@ void Audio::Callback(void* self, Uint8* stream, int bytes) {
 }
 
 void Audio::Play(Sound sound, float volume) {
+    ++asked_[static_cast<std::size_t>(sound)];
     if (device_ == 0) return;
     SDL_LockAudioDevice(device_);
     mixer_.Play(sound, volume);

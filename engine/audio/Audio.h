@@ -12,6 +12,8 @@
 
 #include <SDL2/SDL_audio.h>
 
+#include <array>
+
 namespace engine {
 
 class Audio final : public Subsystem {
@@ -27,6 +29,8 @@ public:
     [[nodiscard]] static Audio* Find(const Engine& engine);
 
     void Play(Sound sound, float volume = 1.0f);
+    // How often `sound` was asked for, heard or not (muted, headless): what the game meant to play.
+    [[nodiscard]] int AskedCount(Sound sound) const { return asked_[static_cast<std::size_t>(sound)]; }
     void SetMuted(bool muted);
     [[nodiscard]] bool Muted() const { return mixer_.Muted(); }
     // True when an audio device is open and playing.
@@ -39,6 +43,7 @@ private:
     SoundBank bank_;
     Mixer mixer_{bank_};
     SDL_AudioDeviceID device_ = 0;
+    std::array<int, kSoundCount> asked_{};
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@ private:
         float cornerRadius = 0.0f;
         bool flipX = false, flipY = false;
         std::string flag;
+        ShapeMark mark = ShapeMark::None;
+        Color markColor{};
         Affine2 toScreen;
         float feather = 0.0f;
     };

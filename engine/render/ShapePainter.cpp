@@ -142,6 +142,28 @@ public:
         list_.AddPolygon(path_, c);
     }
 
+    // A ring segment between two radii, from angle `from` to `to` (radians, counter-clockwise).
+    void Band(Vec2 centre, float outer, float inner, float from, float to, Color c) {
+        path_.clear();
+        const int n = std::max(4, static_cast<int>(static_cast<float>(Segments(outer)) * (to - from) / (2.0f * kPi)));
+        for (int i = 0; i <= n; ++i) {
+            const float t = from + (to - from) * static_cast<float>(i) / static_cast<float>(n);
+            path_.push_back(toScreen_.Apply({centre.x + std::cos(t) * outer, centre.y + std::sin(t) * outer}));
+        }
+        for (int i = n; i >= 0; --i) {
+            const float t = from + (to - from) * static_cast<float>(i) / static_cast<float>(n);
+            path_.push_back(toScreen_.Apply({centre.x + std::cos(t) * inner, centre.y + std::sin(t) * inner}));
+        }
+        list_.AddPolygon(path_, c);
+    }
+
+    // A bar of half-width `half` from a to b.
+    void Bar(Vec2 a, Vec2 b, float half, Color c) {
+        const Vec2 d = (b - a).Normalized();
+        const Vec2 n{-d.y * half, d.x * half};
+        Polygon({a - n, b - n, b + n, a + n}, c);
+    }
+
 private:
     int Segments(float localRadius) const { return DrawList::CircleSegments(localRadius * toScreen_.MeanScale()); }
 
@@ -244,6 +266,103 @@ void PaintGravity(Painter& p, Vec2 h, Color c, bool down) {
     p.Polygon({{-h.x * 0.55f, headBase}, {h.x * 0.55f, headBase}, {0.0f, -s * h.y}}, c);
 }
 
+Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
+
+// The marks on a ball of half-size h (see ShapeMark). Glow's halo is drawn before the ball.
+void PaintBallMark(Painter& p, Vec2 h, Color body, ShapeMark mark, Color mc) {
+    const float r = std::min(h.x, h.y);
+    switch (mark) {
+    case ShapeMark::None: break;
+    case ShapeMark::Shine:  // a soft highlight up left and a bright glint in it
+        p.Ellipse({-0.3f * r, 0.32f * r}, 0.34f * r, 0.24f * r, WithAlpha(mc, 0.45f));
+        p.Ellipse({-0.36f * r, 0.38f * r}, 0.13f * r, 0.13f * r, mc);
+        break;
+    case ShapeMark::Glow:  // a dark rim and a hot core
+        p.Band({0, 0}, r, 0.78f * r, 0.0f, 2.0f * kPi, Color::Lerp(body, {0, 0, 0, body.a}, 0.35f));
+        p.Ellipse({0, 0}, 0.36f * r, 0.36f * r, mc);
+        break;
+    case ShapeMark::Bubbles:  // three rings of different sizes
+        for (const auto& [x, y, b] : {std::array{-0.32f, 0.25f, 0.26f}, std::array{0.3f, 0.05f, 0.2f}, std::array{-0.05f, -0.4f, 0.17f}}) {
+            p.Ellipse({x * r, y * r}, b * r, b * r, mc);
+            p.Ellipse({x * r, y * r}, b * r * 0.55f, b * r * 0.55f, body);
+        }
+        break;
+    }
+}
+
+// The emblem of a cup's liquid, in the middle of its bowl.
+void PaintCupMark(Painter& p, Vec2 h, ShapeMark mark, Color mc) {
+    const float s = std::min(h.x, h.y) * 0.38f;
+    const Vec2 c{0.0f, -0.1f * h.y};
+    switch (mark) {
+    case ShapeMark::None: break;
+    case ShapeMark::Shine:  // a droplet
+        p.Ellipse({c.x, c.y - 0.25f * s}, 0.55f * s, 0.55f * s, mc);
+        p.Polygon({{c.x - 0.5f * s, c.y - 0.05f * s}, {c.x, c.y + 0.95f * s}, {c.x + 0.5f * s, c.y - 0.05f * s}}, mc);
+        break;
+    case ShapeMark::Glow:  // a flame
+        p.Ellipse({c.x, c.y - 0.35f * s}, 0.55f * s, 0.5f * s, mc);
+        p.Polygon({{c.x - 0.55f * s, c.y - 0.3f * s}, {c.x - 0.2f * s, c.y + 0.45f * s}, {c.x - 0.05f * s, c.y + 0.15f * s},
+                   {c.x + 0.15f * s, c.y + 0.95f * s}, {c.x + 0.55f * s, c.y - 0.3f * s}},
+                  mc);
+        break;
+    case ShapeMark::Bubbles:  // three rings
+        p.Band({c.x - 0.4f * s, c.y - 0.35f * s}, 0.42f * s, 0.26f * s, 0.0f, 2.0f * kPi, mc);
+        p.Band({c.x + 0.45f * s, c.y - 0.15f * s}, 0.32f * s, 0.19f * s, 0.0f, 2.0f * kPi, mc);
+        p.Band({c.x - 0.05f * s, c.y + 0.55f * s}, 0.26f * s, 0.15f * s, 0.0f, 2.0f * kPi, mc);
+        break;
+    }
+}
+
+void PaintBall(Painter& p, Vec2 h, Color c, ShapeMark mark, Color mc) {
+    if (mark == ShapeMark::Glow) {  // the halo: two soft rings outside the ball
+        p.Ellipse({0, 0}, h.x * 1.45f, h.y * 1.45f, WithAlpha(mc, 0.16f));
+        p.Ellipse({0, 0}, h.x * 1.2f, h.y * 1.2f, WithAlpha(mc, 0.3f));
+    }
+    p.Ellipse({0, 0}, h.x, h.y, c);
+    PaintBallMark(p, h, c, mark, mc);
+}
+
+// A round arrow turning clockwise: the restart icon.
+void PaintRestart(Painter& p, Vec2 h, Color c) {
+    const float r = std::min(h.x, h.y) * 0.62f;
+    const float w = r * 0.32f;
+    p.Band({0, 0}, r + w * 0.5f, r - w * 0.5f, -1.1f * kPi, 0.35f * kPi, c);
+    const Vec2 tip{std::cos(0.35f * kPi) * r, std::sin(0.35f * kPi) * r};
+    p.Polygon({{tip.x - 0.55f * r, tip.y + 0.05f * r}, {tip.x + 0.1f * r, tip.y + 0.55f * r}, {tip.x + 0.2f * r, tip.y - 0.45f * r}}, c);
+}
+
+// An arrow pointing right: the next-level icon.
+void PaintNext(Painter& p, Vec2 h, Color c) {
+    const float s = std::min(h.x, h.y);
+    p.Bar({-0.7f * s, 0.0f}, {0.1f * s, 0.0f}, 0.16f * s, c);
+    p.Polygon({{0.0f, 0.55f * s}, {0.75f * s, 0.0f}, {0.0f, -0.55f * s}}, c);
+}
+
+// A speaker with sound waves, or crossed out.
+void PaintSound(Painter& p, Vec2 h, Color c, bool on) {
+    const float s = std::min(h.x, h.y);
+    p.Box(-0.75f * s, -0.22f * s, -0.45f * s, 0.22f * s, c);
+    p.Polygon({{-0.5f * s, -0.22f * s}, {-0.05f * s, -0.6f * s}, {-0.05f * s, 0.6f * s}, {-0.5f * s, 0.22f * s}}, c);
+    if (on) {
+        p.Band({-0.05f * s, 0.0f}, 0.42f * s, 0.3f * s, -0.3f * kPi, 0.3f * kPi, c);
+        p.Band({-0.05f * s, 0.0f}, 0.72f * s, 0.6f * s, -0.3f * kPi, 0.3f * kPi, c);
+        return;
+    }
+    p.Bar({0.2f * s, -0.3f * s}, {0.75f * s, 0.3f * s}, 0.08f * s, c);
+    p.Bar({0.2f * s, 0.3f * s}, {0.75f * s, -0.3f * s}, 0.08f * s, c);
+}
+
+// A painter's palette with four dabs of paint.
+void PaintPalette(Painter& p, Vec2 h, Color c) {
+    const float s = std::min(h.x, h.y);
+    p.Ellipse({0, 0}, 0.8f * s, 0.65f * s, c);
+    const std::array<std::uint32_t, 4> dabs{0xE53935, 0xFDD835, 0x1E88E5, 0x43A047};
+    const std::array<Vec2, 4> at{Vec2{-0.4f, 0.2f}, Vec2{0.0f, 0.38f}, Vec2{0.4f, 0.2f}, Vec2{0.42f, -0.22f}};
+    for (std::size_t i = 0; i < dabs.size(); ++i) p.Ellipse(at[i] * s, 0.15f * s, 0.15f * s, FromHex(dabs[i], {1, 1, 1, c.a}));
+    p.Ellipse({-0.25f * s, -0.28f * s}, 0.16f * s, 0.16f * s, FromHex(0x2B3440, {1, 1, 1, c.a}));  // the thumb hole
+}
+
 }  // namespace
 
 bool IsKnownFlag(std::string_view code) {
@@ -257,15 +376,23 @@ void PaintShape(DrawList& list, const ShapeStyle& style, const Affine2& localToS
     const Vec2 h{std::fabs(style.size.x) * 0.5f, std::fabs(style.size.y) * 0.5f};
     const Color c = style.color;
     switch (style.shape) {
-    case SpriteShape::Circle: p.Ellipse({0, 0}, h.x, h.y, c); break;
+    case SpriteShape::Circle: PaintBall(p, h, c, style.mark, style.markColor); break;
     case SpriteShape::Box: p.Box(-h.x, -h.y, h.x, h.y, c); break;
     case SpriteShape::RoundedBox: p.RoundedBox(-h.x, -h.y, h.x, h.y, style.cornerRadius * 2.0f * std::min(h.x, h.y), c); break;
-    case SpriteShape::Cup: PaintCup(p, h, c); break;
+    case SpriteShape::Cup:
+        PaintCup(p, h, c);
+        PaintCupMark(p, h, style.mark, style.markColor);
+        break;
     case SpriteShape::Star: p.Star(h, c); break;
     case SpriteShape::Flag: PaintFlag(p, h, style.flag, c); break;
     case SpriteShape::Hand: PaintHand(p, h, c); break;
     case SpriteShape::GravityDown: PaintGravity(p, h, c, true); break;
     case SpriteShape::GravityUp: PaintGravity(p, h, c, false); break;
+    case SpriteShape::Restart: PaintRestart(p, h, c); break;
+    case SpriteShape::Next: PaintNext(p, h, c); break;
+    case SpriteShape::SoundOn: PaintSound(p, h, c, true); break;
+    case SpriteShape::SoundOff: PaintSound(p, h, c, false); break;
+    case SpriteShape::Palette: PaintPalette(p, h, c); break;
     }
 }
 

@@ -19,6 +19,8 @@ struct ShapeStyle {
     bool flipX = false;
     bool flipY = false;
     std::string_view flag;       // flag: a country code such as "DE" or "FR", or "WORLD"
+    ShapeMark mark = ShapeMark::None;
+    Color markColor{1.0f, 1.0f, 1.0f, 1.0f};  // the mark's own colour (not multiplied by `color`)
 };
 
 void PaintShape(DrawList& list, const ShapeStyle& style, const Affine2& localToScreen);

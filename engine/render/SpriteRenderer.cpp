@@ -13,6 +13,8 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     style.flipX = flipX;
     style.flipY = flipY;
     style.flag = flag;
+    style.mark = mark;
+    style.markColor = markColor;
     tessellation_.Paint(ctx.list, style, ctx.worldToScreen * Affine2::LocalToWorld(GetTransform()));
 }
 

@@ -22,6 +22,8 @@ public:
             .Field("flag", &SpriteRenderer::flag)
             .Field("flipX", &SpriteRenderer::flipX)
             .Field("flipY", &SpriteRenderer::flipY)
+            .Field("mark", &SpriteRenderer::mark)
+            .Field("markColor", &SpriteRenderer::markColor)
             .Field("sortingOrder", &SpriteRenderer::sortingOrder);
     }
 
@@ -37,6 +39,12 @@ public:
     void SetFlipY(bool f) { flipY = f; }
     [[nodiscard]] const std::string& GetFlag() const { return flag; }
     void SetFlag(std::string code) { flag = std::move(code); }
+    [[nodiscard]] ShapeMark GetMark() const { return mark; }
+    [[nodiscard]] Color GetMarkColor() const { return markColor; }
+    void SetMark(ShapeMark m, Color c) {
+        mark = m;
+        markColor = c;
+    }
 
     void Draw(DrawContext& ctx) override;
 
@@ -48,6 +56,8 @@ private:
     std::string flag;          // flag: country code ("DE", "FR", ...)
     bool flipX = false;
     bool flipY = false;
+    ShapeMark mark = ShapeMark::None;         // drawn over the shape, so it reads without its colour
+    Color markColor{1.0f, 1.0f, 1.0f, 1.0f};
 
     ShapeCache tessellation_;  // last frame's triangles, copied again while nothing changed
 };

@@ -7,7 +7,18 @@
 namespace engine {
 
 // GravityDown and GravityUp: a ball over an arrow pointing down (up), the icons of the gravity switch.
-enum class SpriteShape { Circle, Box, RoundedBox, Cup, Star, Flag, Hand, GravityDown, GravityUp };
-BRIM_ENUM_NAMES(SpriteShape, "Circle", "Box", "RoundedBox", "Cup", "Star", "Flag", "Hand", "GravityDown", "GravityUp")
+// Restart, Next, SoundOn, SoundOff, Palette: button icons (a round arrow, a right arrow, a speaker
+// with waves or crossed out, a painter's palette).
+enum class SpriteShape { Circle, Box, RoundedBox, Cup, Star, Flag, Hand, GravityDown, GravityUp,
+                         Restart, Next, SoundOn, SoundOff, Palette };
+BRIM_ENUM_NAMES(SpriteShape, "Circle", "Box", "RoundedBox", "Cup", "Star", "Flag", "Hand", "GravityDown", "GravityUp",
+                "Restart", "Next", "SoundOn", "SoundOff", "Palette")
+
+// A mark drawn over a shape in its mark colour, so that pictures differ by more than their
+// colour. On a circle: Shine a highlight and a glint, Glow a halo around it and a hot core,
+// Bubbles small rings inside. On a cup the same mark is an emblem in its middle: a droplet,
+// a flame, a cluster of bubbles.
+enum class ShapeMark { None, Shine, Glow, Bubbles };
+BRIM_ENUM_NAMES(ShapeMark, "None", "Shine", "Glow", "Bubbles")
 
 }  // namespace engine

@@ -42,6 +42,7 @@ void Ball2D::OnCollisionEnter2D(const engine::Collision2D& collision) {
 void Ball2D::OnTouchWithLava(engine::GameObject& lavaBall) {
     const float draw = GetEngine().GetRandom().Value();
     if (chanceToPlayWaterBoilPs >= draw) PlayDestroyParticle();
+    if (OnTouchedLava.HandlerCount() > 0) OnTouchedLava.Raise();
     GetEngine().Destroy(&lavaBall);
     GetEngine().Destroy(&GetGameObject());
 }

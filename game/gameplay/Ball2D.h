@@ -33,6 +33,8 @@ public:
     [[nodiscard]] engine::TweenHandle SpawnTweener() const { return spawnTweener; }
     // Raised with the ball's own body when the ball is destroyed.
     engine::Event<engine::Handle<engine::Rigidbody2D>> OnBeforeDestroyed;
+    // Raised when this ball touches lava and both are about to die (the hiss of the game's sound).
+    engine::Event<> OnTouchedLava;
 
     // The water-boil effect from the pool, 3 units above the ball at depth -5.
     void PlayDestroyParticle();

@@ -7,6 +7,7 @@
 #include "game/ui/UIRestartButtonController.h"
 
 #include "game/ui/ContentScroller.h"
+#include "game/ui/CupLiquidMarks.h"
 #include "game/ui/CountryFlagFactory.h"
 #include "game/ui/FakeLeaderboard.h"
 #include "game/ui/NicknamesDataset.h"
@@ -14,6 +15,7 @@
 #include "game/ui/PlayerNicknameSetter.h"
 #include "game/ui/PlayerSlotController.h"
 #include "game/ui/SeamlessScrollingBackground.h"
+#include "game/ui/SoundEffects.h"
 #include "game/ui/UIFPSDisplayer.h"
 #include "game/ui/UILevelContentController.h"
 #include "game/ui/UILevelNumberSetter.h"
@@ -45,6 +47,9 @@ void RegisterGameUiTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<UILevelNumberSetter>("UILevelNumberSetter");
     types.RegisterComponent<UIFPSDisplayer>("UIFPSDisplayer");
     types.RegisterComponent<SeamlessScrollingBackground>("SeamlessScrollingBackground");
+    // The look and the sound of a level.
+    types.RegisterComponent<CupLiquidMarks>("CupLiquidMarks");
+    types.RegisterComponent<SoundEffects>("SoundEffects");
 }
 
 }  // namespace VornGames

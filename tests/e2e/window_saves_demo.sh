@@ -8,20 +8,9 @@ binary=$1
 work=$(mktemp -d)
 trap 'kill "${xvfb_pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# A display of our own (Xvfb picks a free number); SDL must use it, not the
-# dummy driver the unit tests run with.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-# No X server here is no failure of the game: ctest reports the test as skipped.
-[ -s "$work/display" ] || { echo "skipped: Xvfb could not start"; cat "$work/xvfb.log"; exit 77; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset SDL_VIDEODRIVER SDL_AUDIODRIVER
+# shellcheck source=start_xvfb.sh
+source "$(dirname "$0")/start_xvfb.sh"
 
-# Under the sanitizers, leak checking is off for the windowed run only: X11 and
-# D-Bus, loaded by SDL's video driver, leave allocations at exit whose stacks
-# end in unloaded modules. Every other test checks our own code for leaks.
-window_asan=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 ASAN_OPTIONS=$window_asan "$binary" --demo saves --data-dir "$work/data" --frames 180 \
   --screenshot "$work/shot.png" >"$work/run.log" 2>&1 &
 game=$!

@@ -1,6 +1,8 @@
 #include "game/ui/GameUiTypes.h"
 
 #include "game/ui/FakeLeaderboardStarsFiller.h"
+#include "game/ui/HintStroke.h"
+#include "game/ui/LevelProgress.h"
 #include "game/ui/RankCalculator.h"
 #include "game/ui/StarEarnedAnimation.h"
 #include "game/ui/UINextLevelButtonController.h"
@@ -17,7 +19,10 @@
 #include "game/ui/SeamlessScrollingBackground.h"
 #include "game/ui/SoundEffects.h"
 #include "game/ui/UIFPSDisplayer.h"
+#include "game/ui/UIHintButton.h"
 #include "game/ui/UILevelContentController.h"
+#include "game/ui/UILevelSelect.h"
+#include "game/ui/UILevelSlot.h"
 #include "game/ui/UILevelNumberSetter.h"
 #include "game/ui/UIRankSlot.h"
 #include "game/ui/UIRankSlotsManager.h"
@@ -50,6 +55,12 @@ void RegisterGameUiTypes(engine::TypeRegistry& types) {
     // The look and the sound of a level.
     types.RegisterComponent<CupLiquidMarks>("CupLiquidMarks");
     types.RegisterComponent<SoundEffects>("SoundEffects");
+    // The level list, the progress it shows, and the hint.
+    types.RegisterComponent<LevelProgress>("LevelProgress");
+    types.RegisterComponent<UILevelSlot>("UILevelSlot");
+    types.RegisterComponent<UILevelSelect>("UILevelSelect");
+    types.RegisterComponent<UIHintButton>("UIHintButton");
+    types.RegisterComponent<HintStroke>("HintStroke");
 }
 
 }  // namespace VornGames

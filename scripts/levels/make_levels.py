@@ -25,7 +25,7 @@ from scene import scene, star_amount  # noqa: E402
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 LEVELS = []
 NEXT_BUTTON = (930, 150)      # the next-level button of LevelCanvas, in screen pixels
-GRAVITY_BUTTON = (780, 2230)  # the gravity button, in the blocked band at the top
+GRAVITY_BUTTON = (720, 95)  # the gravity button, in the blocked band at the bottom
 
 
 def level(number, title, teaches):

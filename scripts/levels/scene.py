@@ -15,11 +15,39 @@ def star_amount(percent, total):
     return math.ceil(f32(f32(float(total)) * f32(f32(float(percent)) / f32(100.0))))
 
 
+# A palette per group of levels: (its data asset, background, drawable wall, wall frame).
+PALETTES = [("PaletteDusk", "#1E2A38", "#2C3E50", "#ECF0F1"),
+            ("PaletteMint", "#0B3D3A", "#16A085", "#E8F8F5"),
+            ("PaletteEmber", "#2B1B17", "#5D4037", "#FFCC80")]
+
+
+def palette_of(level):
+    """Levels 2-12 dusk, 13-23 mint, 24 up ember: the group's look, and the order the HUD steps through."""
+    first = min((level.number - 2) // 11, len(PALETTES) - 1)
+    return PALETTES[first:] + PALETTES[:first]
+
+
+def backdrop(level):
+    _, background, wall, frame = palette_of(level)[0]
+    return {"name": "Backdrop", "position": [0, -0.15, 2], "children": [
+        {"name": "WallFrame", "components": [{"type": "SpriteRenderer", "shape": "RoundedBox", "size": [9.1, 17.2],
+                                               "cornerRadius": 0.03, "color": frame + "33", "sortingOrder": -11}]},
+        {"name": "DrawableWall", "components": [{"type": "SpriteRenderer", "shape": "RoundedBox", "size": [8.9, 17.0],
+                                                  "cornerRadius": 0.03, "color": wall, "sortingOrder": -10}]}]}
+
+
+def palette_button(level):
+    return {"template": "PaletteButton", "overrides": {"": {"ColorPaletteAdjuster": {
+        "colorPalettes": [p[0] for p in palette_of(level)],
+        "drawableWallSpriteRenderer": "Backdrop/DrawableWall",
+        "drawableWallFrameSpriteRenderer": "Backdrop/WallFrame"}}}}
+
+
 def managers(level):
     s1, s2, s3 = level.stars
     return [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-         "components": [{"type": "Camera", "orthographicSize": 10, "backgroundColor": "#1E2A38"}]},
+         "components": [{"type": "Camera", "orthographicSize": 10, "backgroundColor": palette_of(level)[0][1]}]},
         {"name": "LevelManager", "components": [{"type": "LevelManager"}]},
         {"name": "Loaders", "components": [
             {"type": "SceneSystem", "sceneType": "Game"}, {"type": "PreferenceManager"}, {"type": "SDKManager"}]},
@@ -72,7 +100,7 @@ def judges(level):
 
 
 def scene(level):
-    objects = managers(level) + surfaces()
+    objects = managers(level) + [backdrop(level)] + surfaces()
     judge_objects, total = judges(level)
     objects += judge_objects
     objects.append({"name": "Level", "children": level.objects})
@@ -81,8 +109,9 @@ def scene(level):
         canvas = {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}]}
     else:
         canvas = {"template": "LevelCanvas"}
+    canvas["children"] = [palette_button(level)]
     if level.gravity_button:
-        canvas["children"] = [{"template": "GravityButton"}]
+        canvas["children"].append({"template": "GravityButton"})
     objects.append(canvas)
     if not os.environ.get("LEVELS_BARE"):
         objects.append({"template": "Leaderboard", "active": False, "children": [{"template": "LeaderboardStars"}]})

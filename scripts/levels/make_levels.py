@@ -35,6 +35,32 @@ def level(number, title, teaches):
     return wrap
 
 
+# ---------------------------------------------------------------- shared layouts
+
+def vault(L):
+    """The sealed box around a cup at the bottom right that only a portal reaches."""
+    L.box(1.35, -3.6, 0.15, 7.8, name="Vault")
+    L.box(3, 0.3, 3.4, 0.15, name="Vault")
+
+
+def two_necks(L):
+    """Two ramps from the hoppers meeting in two short necks above the middle."""
+    L.seg((-3.4, 4.9), (-0.9, 3.6))
+    L.seg((2.2, 4.9), (0.1, 3.6))
+    L.seg((-0.975, 2.8), (-0.975, 3.65))
+    L.seg((0.175, 2.8), (0.175, 3.65))
+
+
+def caged_water_over_lava(L):
+    """Water shut in a cage on a wooden floor that reaches over a tray of lava."""
+    L.ball_grid("W", 8, 2, -1.6, 3.1)
+    L.box(-2.175, 3.9, 0.15, 1.8)
+    L.box(-1.025, 2.9, 0.15, 3.8, name="Divider")
+    L.box(-1.6, 4.875, 1.3, 0.15, name="Lid")
+    L.wood(-0.8, 3, 2.9, 0.2)
+    L.tray(-0.2, 0, 1.4, 0.8, balls=("L", 4, 3))
+
+
 # ---------------------------------------------------------------- the curve
 
 @level(2, "Draw, then pull", "draw first, then pull the pin")
@@ -193,8 +219,7 @@ def upside_down(L):
 def portal(L):
     pin = L.hopper(1, 5.5, 1.3, balls=("W", 10, 3))
     L.cup("W", 3, -7.2, 1.8, 1.4)
-    L.box(1.35, -3.6, 0.15, 7.8, name="Vault")
-    L.box(3, 0.3, 3.4, 0.15, name="Vault")
+    vault(L)
     L.tray(-3.3, -3.8, 1.6, 0.9)
     L.teleporter((-3.3, -3.3), 0.6, (3, -1))
     L.budget = 10.5
@@ -243,10 +268,7 @@ def eraser(L):
     water = L.hopper(1, 6.2, 1, balls=("W", 8, 2))
     L.cup("L", -2.8, -4.6, 1.6, 1.4)
     L.cup("W", 2.5, -4.6, 1.8, 1.4)
-    L.seg((-3.4, 4.9), (-0.9, 3.6))
-    L.seg((2.2, 4.9), (0.1, 3.6))
-    L.seg((-0.975, 2.8), (-0.975, 3.65))
-    L.seg((0.175, 2.8), (0.175, 3.65))
+    two_necks(L)
     L.budget = 8
     L.tracking = 15
     L.restart_after = 3
@@ -310,8 +332,7 @@ def fire_portal(L):
     lava = L.hopper(-3.2, 6.2, 1, balls=("L", 4, 2))
     water = L.hopper(-0.6, 6.2, 1, balls=("W", 8, 2))
     L.cup("W", 3, -7.4, 1.8, 1.4, lid=True)
-    L.box(1.35, -3.6, 0.15, 7.8, name="Vault")
-    L.box(3, 0.3, 3.4, 0.15, name="Vault")
+    vault(L)
     L.tray(-3.3, -1, 1.4, 0.8)
     L.teleporter((-3.3, -0.55), 0.55, (3, -1))
     L.budget = 7.5
@@ -357,12 +378,7 @@ def acid_shortcut(L):
 
 @level(24, "Flip and burn", "lava reaches wood from below")
 def flip_and_burn(L):
-    L.ball_grid("W", 8, 2, -1.6, 3.1)
-    L.box(-2.175, 3.9, 0.15, 1.8)
-    L.box(-1.025, 2.9, 0.15, 3.8, name="Divider")
-    L.box(-1.6, 4.875, 1.3, 0.15, name="Lid")
-    L.wood(-0.8, 3, 2.9, 0.2)
-    L.tray(-0.2, 0, 1.4, 0.8, balls=("L", 4, 3))
+    caged_water_over_lava(L)
     L.cup("W", -3.4, -4.6, 1.6, 1.4)
     L.gravity_button = True
     L.budget = 5.5
@@ -459,16 +475,10 @@ def seesaw_sort(L):
 
 @level(30, "Up in flames", "one flip burns the floor and lifts lava home")
 def up_in_flames(L):
-    L.ball_grid("W", 8, 2, -1.6, 3.1)
-    L.box(-2.175, 3.9, 0.15, 1.8)
-    L.box(-1.025, 2.9, 0.15, 3.8, name="Divider")
-    L.box(-1.6, 4.875, 1.3, 0.15, name="Lid")
-    L.wood(-0.8, 3, 2.9, 0.2)
-    L.tray(-0.2, 0, 1.4, 0.8, balls=("L", 4, 3))
+    caged_water_over_lava(L)
     L.cup("L", -0.15, 7.4, 1.6, 1.2, inverted=True)
     L.cup("W", 3, -7.2, 1.8, 1.4)
-    L.box(1.35, -3.6, 0.15, 7.8, name="Vault")
-    L.box(3, 0.3, 3.4, 0.15, name="Vault")
+    vault(L)
     L.tray(-3.3, -4.6, 1.4, 0.8)
     L.teleporter((-3.3, -4.15), 0.55, (3, -1))
     L.gravity_button = True
@@ -543,10 +553,7 @@ def half_measures(L):
     water = L.hopper(1, 6.2, 1, balls=("W", 8, 2))
     L.cup("L", -2.8, -4.6, 1.6, 1.4)
     L.cup("W", 2.5, -4.6, 1.8, 1.4, lid=True)
-    L.seg((-3.4, 4.9), (-0.9, 3.6))
-    L.seg((2.2, 4.9), (0.1, 3.6))
-    L.seg((-0.975, 2.8), (-0.975, 3.65))
-    L.seg((0.175, 2.8), (0.175, 3.65))
+    two_necks(L)
     L.budget = 8
     L.stars = (30, 60, 75)
     L.tracking = 22

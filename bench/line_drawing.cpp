@@ -4,7 +4,7 @@
 // one-sided edges with ghost vertices the engine makes. The cost of a point is
 // reported for each quarter of the stroke, to show how it grows with the line.
 
-#include "BareEdges.h"
+#include "BareBox2D.h"
 
 #include "engine/core/Engine.h"
 #include "engine/physics2d/EdgeCollider2D.h"
@@ -70,7 +70,7 @@ struct BareStroke {
     void Add(int i) {
         points.push_back(StrokePoint(i));
         while (b2Fixture* f = body->GetFixtureList()) body->DestroyFixture(f);
-        bench::AddBareEdgePairs(*body, points, 0.3f);
+        benchbox2d::AddEdgePairs(*body, std::span<const engine::Vec2>(points), 0.3f);
         world.Step(kStep, 8, 3);
     }
 };

@@ -15,13 +15,15 @@ bool ReachedLimit(const HeadlessStop& stop, std::int64_t frames) {
 
 }  // namespace
 
-RunSummary RunHeadless(engine::Engine& engine, const HeadlessStop& stop) {
+RunSummary RunHeadless(engine::Engine& engine, const HeadlessStop& stop,
+                       const std::function<void(std::int64_t)>& afterFrame) {
     SettleWatch watch;
     LevelProbe probe;
     std::int64_t frames = 0;
     while (!ReachedLimit(stop, frames) && !engine.QuitRequested()) {
         engine.RunFrame();
         ++frames;
+        if (afterFrame) afterFrame(frames);
         if (!stop.untilSettled) continue;
         watch.Observe(engine.GetTime().deltaTime, probe.BallsAtRest(engine) && !VornGames::TimelinePlaying(engine));
         if (watch.Settled()) break;

@@ -5,6 +5,7 @@
 #include "app/RunSummary.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace engine { class Engine; }
@@ -21,7 +22,9 @@ struct HeadlessStop {
 // quits. While a replayed timeline still has touches to play the balls do not count
 // as settled, so a solution is never cut off before its last stroke.
 // Returns the summary of the scene active at the end.
-[[nodiscard]] RunSummary RunHeadless(engine::Engine& engine, const HeadlessStop& stop);
+// `afterFrame`, when given, is called after each frame with the frames run so far.
+[[nodiscard]] RunSummary RunHeadless(engine::Engine& engine, const HeadlessStop& stop,
+                                     const std::function<void(std::int64_t)>& afterFrame = {});
 
 // The summary of the scene active now, after `frames` frames.
 [[nodiscard]] RunSummary Summarize(engine::Engine& engine, std::int64_t frames);

@@ -1,13 +1,16 @@
 #include "app/SoakRun.h"
 
 #include "game/GameSetup.h"
+#include "game/framework/GameManager.h"
+#include "game/framework/LevelManager.h"
 #include "app/HeadlessRun.h"
+#include "app/SettleWatch.h"
+#include "app/SoakLedger.h"
 #include "app/StartScene.h"
+#include "engine/render/Renderer.h"
 
 #include <fmt/format.h>
 
-#include <map>
-#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -15,25 +18,56 @@ namespace app {
 namespace {
 
 // Build indexes of the levels that have a solution, in build order.
-std::vector<int> SolvedLevels(const engine::EngineConfig& config) {
+std::vector<int> SolvedLevels(const engine::Engine& engine) {
     std::vector<int> levels;
-    const auto engine = VornGames::CreateEngine(config);
-    for (int index = 2; index < engine->SceneCount(); ++index) {
-        if (std::filesystem::exists(SolutionFile(config.assetsFolder, index))) levels.push_back(index);
+    for (int index = 2; index < engine.SceneCount(); ++index) {
+        if (std::filesystem::exists(SolutionFile(engine.GetConfig().assetsFolder, index))) levels.push_back(index);
     }
     return levels;
 }
 
-// One replay in a fresh engine; nothing when it could not start.
-std::optional<RunSummary> PlayOnce(const engine::EngineConfig& config, int level, std::ostream& err) {
-    const auto engine = VornGames::CreateEngine(config);
-    Options options;
-    options.scene = level;
-    if (LoadStartScene(*engine, options, err) != 0) return std::nullopt;
-    VornGames::UseTimeline(*engine, engine::TouchTimeline::Load(SolutionFile(config.assetsFolder, level)));
-    RunSummary summary = RunHeadless(*engine, HeadlessStop{std::nullopt, true});
-    engine->Quit();
-    return summary;
+// Asks for `level` the way a player gets there from the level being played: the
+// restart button for the same level, the next-level button (the level's end,
+// leaderboard and all) for the next one once a star is earned, else the level
+// stored as the one to open and loaded at the end of the frame.
+void RequestLevel(engine::Engine& engine, int level, int starsEarned) {
+    const int active = engine.ActiveBuildIndex();
+    const auto levels = VornGames::LevelManager::Instance();
+    if (level == active && levels) {
+        levels->RestartLevel();
+        return;
+    }
+    const auto game = VornGames::GameManager::Instance();
+    if (levels && game && starsEarned > 0 && level == VornGames::LevelManager::NextLevelIndex(active, engine.SceneCount())) {
+        game->LevelFinishedSequence();
+        return;
+    }
+    engine.GetPrefs().SetInt(kScenePreference, level);
+    engine.LoadScene(level);
+}
+
+// Runs frames until `level` has replaced the scene; false (one line) when it never does.
+bool RunUntilLoaded(engine::Engine& engine, int level, std::ostream& err) {
+    for (std::int64_t frame = 0; frame < SettleWatch::kMaxFrames; ++frame) {
+        engine.RunFrame();
+        if (!engine.LastFramePresented() && !engine.IsSceneLoadPending()) {
+            if (engine.ActiveBuildIndex() == level) return true;
+        }
+    }
+    err << "brimful: --soak: level " << level << " did not load; the game stayed in "
+        << engine.GetActiveScene().GetName() << '\n';
+    return false;
+}
+
+// The first level opens as `--scene N` does; every later one through the scene flow.
+bool EnterLevel(engine::Engine& engine, int level, bool first, int starsEarned, std::ostream& err) {
+    if (first) {
+        Options options;
+        options.scene = level;
+        return LoadStartScene(engine, options, err) == 0;
+    }
+    RequestLevel(engine, level, starsEarned);
+    return RunUntilLoaded(engine, level, err);
 }
 
 }  // namespace
@@ -53,31 +87,47 @@ int RunSoak(const engine::EngineConfig& config, int rounds, std::ostream& out, s
     engine::EngineConfig headless = config;
     headless.headless = true;
     try {
-        const std::vector<int> levels = SolvedLevels(headless);
+        const auto engine = VornGames::CreateEngine(headless);
+        // Nothing reads the frames' drawing, as in a headless run without a screenshot.
+        if (auto* renderer = engine->GetSubsystem<engine::Renderer>()) renderer->SetFramesWanted(false);
+        const std::vector<int> levels = SolvedLevels(*engine);
         if (levels.empty()) {
             err << "brimful: --soak: no level has a solution in " << (config.assetsFolder / "solutions").string() << '\n';
             return 1;
         }
-        std::map<int, std::string> first;
+        SoakLedger ledger;
         int failures = 0;
+        int starsEarned = 0;
+        bool first = true;
         for (int round = 1; round <= rounds; ++round) {
             for (const int level : levels) {
-                const std::optional<RunSummary> run = PlayOnce(headless, level, err);
-                if (!run) {
+                const bool entered = EnterLevel(*engine, level, first, starsEarned, err);
+                first = false;
+                starsEarned = 0;
+                if (!entered) {
                     ++failures;
                     continue;
                 }
-                const std::string line = run->ToJsonLine();
+                // The leaderboard between levels draws random numbers: each level
+                // starts from the run's seed, so every round replays the same draws.
+                engine->GetRandom().Seed(headless.seed);
+                VornGames::UseTimeline(*engine, engine::TouchTimeline::Load(SolutionFile(headless.assetsFolder, level)));
+                // Read after the level's first frame, once the old scene's leftovers
+                // (duplicate singletons, tweens of destroyed targets) have been swept.
+                EngineCounts counts;
+                const RunSummary run = RunHeadless(*engine, HeadlessStop{std::nullopt, true}, [&](std::int64_t frames) {
+                    if (frames == 1) counts = ReadCounts(*engine);
+                });
+                const std::string line = run.ToJsonLine();
                 out << line << '\n';
-                if (!ReportsBalls(*run, level, err)) ++failures;
-                const auto [it, isFirst] = first.emplace(level, line);
-                if (!isFirst && it->second != line) {
-                    err << "brimful: --soak: level " << level << " ended differently in round " << round << ": "
-                        << line << " after " << it->second << '\n';
-                    ++failures;
-                }
+                starsEarned = run.stars;
+                if (!ReportsBalls(run, level, err)) ++failures;
+                if (!ledger.CheckCounts(level, round, counts, err)) ++failures;
+                if (!ledger.CheckOutcome(level, round, line, err)) ++failures;
+                if (!ledger.CheckMemory(level, round, ResidentBytes(), err)) ++failures;
             }
         }
+        engine->Quit();
         return failures == 0 ? 0 : 1;
     } catch (const std::exception& e) {
         err << "brimful: " << e.what() << '\n';

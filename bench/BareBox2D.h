@@ -8,12 +8,11 @@
 
 namespace benchbox2d {
 
-// A drawn line as the engine makes it: each segment a pair of one-sided edges,
-// one per winding, the neighbouring points as ghosts, folded back at the free ends.
+// A polyline's edges as the engine makes them, on `body`: each segment a pair of
+// one-sided edges, one per winding, the neighbouring points as ghosts, folded
+// back at the free ends.
 template <class Point>
-void AddLine(b2World& world, std::span<const Point> points) {
-    b2BodyDef def;
-    b2Body* body = world.CreateBody(&def);
+void AddEdgePairs(b2Body& body, std::span<const Point> points, float friction) {
     auto at = [&](std::size_t i) { return b2Vec2(points[i].x, points[i].y); };
     for (std::size_t p = 1; p < points.size(); ++p) {
         const b2Vec2 a = at(p - 1), b = at(p);
@@ -22,12 +21,19 @@ void AddLine(b2World& world, std::span<const Point> points) {
         b2EdgeShape edge;
         b2FixtureDef fd;
         fd.shape = &edge;
-        fd.friction = 0.4f;
+        fd.friction = friction;
         edge.SetOneSided(before, a, b, after);
-        body->CreateFixture(&fd);
+        body.CreateFixture(&fd);
         edge.SetOneSided(after, b, a, before);
-        body->CreateFixture(&fd);
+        body.CreateFixture(&fd);
     }
+}
+
+// A drawn line as the engine makes it, on a static body of its own.
+template <class Point>
+void AddLine(b2World& world, std::span<const Point> points) {
+    b2BodyDef def;
+    AddEdgePairs(*world.CreateBody(&def), points, 0.4f);
 }
 
 // A ball as the engine makes it: friction 0.4, angular drag 0.05, unit mass.

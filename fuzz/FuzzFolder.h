@@ -14,16 +14,25 @@
 
 namespace fuzzing {
 
+// `source` copied to a folder of this process named after `kind`, once per kind.
+inline std::filesystem::path CopyForThisProcess(const std::filesystem::path& source, const std::string& kind) {
+    namespace fs = std::filesystem;
+    const fs::path d = fs::temp_directory_path() / ("brimful-fuzz-" + kind + "-" + std::to_string(::getpid()));
+    fs::remove_all(d);
+    fs::copy(source, d, fs::copy_options::recursive);
+    fs::create_directories(d / "scenes");
+    return d;
+}
+
 // fuzz/assets copied to a folder of this process, once.
 inline const std::filesystem::path& AssetsCopy() {
-    static const std::filesystem::path dir = [] {
-        namespace fs = std::filesystem;
-        const fs::path d = fs::temp_directory_path() / ("brimful-fuzz-assets-" + std::to_string(::getpid()));
-        fs::remove_all(d);
-        fs::copy(BRIMFUL_FUZZ_ASSETS_DIR, d, fs::copy_options::recursive);
-        fs::create_directories(d / "scenes");
-        return d;
-    }();
+    static const std::filesystem::path dir = CopyForThisProcess(BRIMFUL_FUZZ_ASSETS_DIR, "assets");
+    return dir;
+}
+
+// The game's own assets/ (its templates, data assets and layers), copied once.
+inline const std::filesystem::path& GameAssetsCopy() {
+    static const std::filesystem::path dir = CopyForThisProcess(BRIMFUL_GAME_ASSETS_DIR, "game-assets");
     return dir;
 }
 

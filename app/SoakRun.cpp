@@ -90,6 +90,9 @@ int RunSoak(const engine::EngineConfig& config, int rounds, std::ostream& out, s
         const auto engine = VornGames::CreateEngine(headless);
         // Nothing reads the frames' drawing, as in a headless run without a screenshot.
         if (auto* renderer = engine->GetSubsystem<engine::Renderer>()) renderer->SetFramesWanted(false);
+        // The soak plays as a returning player: a chosen nickname keeps the
+        // first-run popup of the tutorial shut (a stored one is left as it is).
+        if (engine->GetPrefs().GetString("Nickname", "YOU") == "YOU") engine->GetPrefs().SetString("Nickname", "Soak");
         const std::vector<int> levels = SolvedLevels(*engine);
         if (levels.empty()) {
             err << "brimful: --soak: no level has a solution in " << (config.assetsFolder / "solutions").string() << '\n';

@@ -64,6 +64,17 @@ Physics2D::Physics2D(Engine& engine)
 
 Physics2D::~Physics2D() = default;
 
+void Physics2D::OnSceneLoaded(Engine&, Scene&) {
+    if (world_->GetBodyCount() != 0) return;  // a persistent body keeps the world it lives in
+    const b2Vec2 gravity = world_->GetGravity();
+    world_ = std::make_unique<b2World>(gravity);
+    world_->SetContactFilter(&filter_);
+    world_->SetContactListener(&contacts_);
+    contacts_ = ContactTracker(epoch_);
+    guard_ = SweepGuard(filter_);
+    moves_.clear();
+}
+
 Physics2D& Physics2D::Of(Engine& engine) {
     if (auto* existing = engine.GetSubsystem<Physics2D>()) return *existing;
     return engine.AddSubsystem<Physics2D>(engine);

@@ -52,6 +52,10 @@ public:
     [[nodiscard]] static Physics2D& Of(Engine& engine);
 
     void OnFixedStep(Engine& engine) override;
+    // A level that left nothing in the world gets a fresh Box2D world, so it
+    // plays exactly as it does in a new engine (Box2D hands out its proxy and
+    // contact slots in an order that depends on what lived there before).
+    void OnSceneLoaded(Engine& engine, Scene& scene) override;
     // One step, the write-back and the contact hooks (what a fixed step does).
     void Step();
 

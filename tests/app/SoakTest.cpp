@@ -46,11 +46,10 @@ TEST(SoakProgram, OneRoundReachesEveryLevelInOneEngine) {
     EXPECT_EQ(r.err, "");
 }
 
-// Two rounds: the second must replay the first exactly. Off until a level
-// replays the same after any scene load: today the physics world keeps its
-// history across loads, and a restarted level 4 alternates between ending in
-// frame 477 and frame 452 (the soak reports each such level in one line).
-TEST(SoakProgram, DISABLED_TwoRoundsReplayTheSame) {
+// Two rounds: the second must replay the first exactly (a level that left
+// nothing in the physics world gets a fresh one, so a restarted level plays as
+// it did the first time).
+TEST(SoakProgram, TwoRoundsReplayTheSame) {
     apptest::TempFolder dir;
     const apptest::Result r = apptest::RunProgram(dir, "--headless --soak 2");
     ASSERT_EQ(r.status, 0) << r.err;

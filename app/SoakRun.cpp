@@ -17,6 +17,17 @@
 namespace app {
 namespace {
 
+// Under AddressSanitizer freed blocks wait in its quarantine, so resident memory
+// climbs by design; there LeakSanitizer checks for leaks and the flatness check
+// is left to the plain build (0 reads as "no reading").
+std::uint64_t SoakedResidentBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return 0;
+#else
+    return ResidentBytes();
+#endif
+}
+
 // Build indexes of the levels that have a solution, in build order.
 std::vector<int> SolvedLevels(const engine::Engine& engine) {
     std::vector<int> levels;
@@ -127,7 +138,7 @@ int RunSoak(const engine::EngineConfig& config, int rounds, std::ostream& out, s
                 if (!ReportsBalls(run, level, err)) ++failures;
                 if (!ledger.CheckCounts(level, round, counts, err)) ++failures;
                 if (!ledger.CheckOutcome(level, round, line, err)) ++failures;
-                if (!ledger.CheckMemory(level, round, ResidentBytes(), err)) ++failures;
+                if (!ledger.CheckMemory(level, round, SoakedResidentBytes(), err)) ++failures;
             }
         }
         engine->Quit();

@@ -82,12 +82,7 @@ SceneEntry DataLoader::SceneFile(std::string relativePath) {
 
 SceneEntry DataLoader::SceneFileOutside(std::filesystem::path file) {
     std::string name = file.stem().string();
-    return {std::move(name), [this, file](Scene& scene) {
-                const std::string display = file.string();
-                const nlohmann::json doc = ReadJsonFile(file, display);
-                ObjectTreeReader reader(*this, scene, display);
-                reader.ReadScene(doc);
-            }};
+    return {std::move(name), [this, file](Scene& scene) { ReadSceneFile(scene, file, file.string()); }};
 }
 
 std::optional<SceneEntry> DataLoader::Demo(std::string_view name) {
@@ -99,7 +94,11 @@ std::optional<SceneEntry> DataLoader::Demo(std::string_view name) {
 void DataLoader::BuildScene(Scene& scene, const std::string& relativePath) {
     const std::string display = Display(relativePath);
     if (!IsInsidePath(relativePath)) ThrowLoadError(display, {}, {}, "a scene path must stay inside the assets folder");
-    const nlohmann::json doc = ReadJsonFile(folder_ / relativePath, display);
+    ReadSceneFile(scene, folder_ / relativePath, display);
+}
+
+void DataLoader::ReadSceneFile(Scene& scene, const std::filesystem::path& file, const std::string& display) {
+    const nlohmann::json doc = ReadJsonFile(file, display);
     ObjectTreeReader reader(*this, scene, display);
     reader.ReadScene(doc);
 }

@@ -78,6 +78,8 @@ public:
     [[nodiscard]] CheckReport CheckScenes();
 
 private:
+    // Reads `file` into `scene`; errors name it as `display`.
+    void ReadSceneFile(Scene& scene, const std::filesystem::path& file, const std::string& display);
     [[nodiscard]] LayerTable ReadLayers() const;
     void CheckSceneFile(const std::string& relativePath, CheckReport& report);
     void CheckTemplates(CheckReport& report);

@@ -3,7 +3,6 @@
 #include "app/LevelProbe.h"
 #include "app/SettleWatch.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/WindowBackend.h"
 #include "game/GameSetup.h"
 
@@ -31,8 +30,7 @@ void WaitForNextFrame(int targetFrameRate, Clock::time_point frameStart) {
 // A window that lost focus runs frames of no time: nothing moves, the window
 // still answers and redraws, and coming back does not jump by the time away.
 bool Paused(engine::Engine& engine) {
-    auto* renderer = engine.GetSubsystem<engine::Renderer>();
-    auto* window = renderer ? dynamic_cast<const engine::WindowBackend*>(&renderer->GetBackend()) : nullptr;
+    const engine::WindowBackend* window = engine::WindowBackend::Of(engine);
     return window && window->Paused();
 }
 

@@ -39,14 +39,6 @@ void WarnOfEdgesOnQueryLayers(engine::data::DataLoader& loader) {
     });
 }
 
-// The window's renderer has a logical size, so SDL already reports mouse points
-// in logical pixels and finger points as fractions of the logical screen: the
-// input's default mapping is the right one, and the letterbox is not applied twice.
-engine::WindowBackend* WindowOf(engine::Engine& engine) {
-    auto* renderer = engine.GetSubsystem<engine::Renderer>();
-    return renderer ? dynamic_cast<engine::WindowBackend*>(&renderer->GetBackend()) : nullptr;
-}
-
 // Escape quits (as the README says) and F11 toggles full screen.
 void OnKey(engine::Engine& engine, const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
@@ -55,10 +47,13 @@ void OnKey(engine::Engine& engine, const SDL_KeyboardEvent& key) {
         return;
     }
     if (key.keysym.sym == SDLK_F11) {
-        if (engine::WindowBackend* window = WindowOf(engine)) window->ToggleFullscreen();
+        if (engine::WindowBackend* window = engine::WindowBackend::Of(engine)) window->ToggleFullscreen();
     }
 }
 
+// The window's renderer has a logical size, so SDL already reports mouse points
+// in logical pixels and finger points as fractions of the logical screen: the
+// input's default mapping is the right one, and the letterbox is not applied twice.
 void UseWindowInput(engine::Engine& engine, engine::Input& input) {
     engine::WindowMapping mapping;
     // Typing goes to the focused input field; closing the window quits.
@@ -68,7 +63,7 @@ void UseWindowInput(engine::Engine& engine, engine::Input& input) {
             case SDL_QUIT: engine.Quit(); return;
             case SDL_KEYDOWN: OnKey(engine, event.key); return;
             case SDL_WINDOWEVENT:
-                if (engine::WindowBackend* window = WindowOf(engine)) window->OnWindowEvent(event.window);
+                if (engine::WindowBackend* window = engine::WindowBackend::Of(engine)) window->OnWindowEvent(event.window);
                 return;
             default: return;
         }

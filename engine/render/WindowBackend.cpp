@@ -1,6 +1,8 @@
 #include "engine/render/WindowBackend.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/LogicalScreen.h"
+#include "engine/render/Renderer.h"
 
 #include <fmt/format.h>
 
@@ -72,6 +74,11 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& setti
 
 WindowBackend::WindowBackend(WindowPtr window, SdlRendererPtr renderer)
     : window_(std::move(window)), renderer_(std::move(renderer)), executor_(std::make_unique<SdlDrawExecutor>(renderer_.get())) {}
+
+WindowBackend* WindowBackend::Of(const Engine& engine) {
+    auto* renderer = engine.GetSubsystem<Renderer>();
+    return renderer ? dynamic_cast<WindowBackend*>(&renderer->GetBackend()) : nullptr;
+}
 
 void WindowBackend::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

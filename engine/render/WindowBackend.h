@@ -16,12 +16,16 @@
 
 namespace engine {
 
+class Engine;
+
 class WindowBackend final : public RenderBackend {
 public:
     // Opens the window, or returns nullptr and sets `error` to one line
     // (no display, no renderer) that the caller prints.
     [[nodiscard]] static std::unique_ptr<WindowBackend> Create(const WindowSettings& settings, std::string& error);
     ~WindowBackend() override;
+    // The window `engine` draws into, or nullptr when it runs headless.
+    [[nodiscard]] static WindowBackend* Of(const Engine& engine);
     // True for SDL's invisible drivers when they were not asked for by name:
     // SDL picks "offscreen" by itself on a machine without a display.
     [[nodiscard]] static bool ShowsNothing(std::string_view driver, std::string_view requested);

@@ -56,20 +56,22 @@ Physics2D::Physics2D(Engine& engine)
       filter_(layers_, epoch_),
       contacts_(epoch_),
       guard_(filter_),
-      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
-      time_(engine.GetTime()) {
-    world_->SetContactFilter(&filter_);
-    world_->SetContactListener(&contacts_);
+      world_(NewWorld(b2Vec2(0.0f, -9.81f))),
+      time_(engine.GetTime()) {}
+
+// The filter and the tracker are members built before the world, so they outlive every world.
+std::unique_ptr<b2World> Physics2D::NewWorld(b2Vec2 gravity) {
+    auto world = std::make_unique<b2World>(gravity);
+    world->SetContactFilter(&filter_);
+    world->SetContactListener(&contacts_);
+    return world;
 }
 
 Physics2D::~Physics2D() = default;
 
 void Physics2D::OnSceneLoaded(Engine&, Scene&) {
     if (world_->GetBodyCount() != 0) return;  // a persistent body keeps the world it lives in
-    const b2Vec2 gravity = world_->GetGravity();
-    world_ = std::make_unique<b2World>(gravity);
-    world_->SetContactFilter(&filter_);
-    world_->SetContactListener(&contacts_);
+    world_ = NewWorld(world_->GetGravity());
     contacts_ = ContactTracker(epoch_);
     guard_ = SweepGuard(filter_);
     moves_.clear();

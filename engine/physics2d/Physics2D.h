@@ -140,6 +140,7 @@ private:
     void StartMoves();
     void EndMoves();
     void WriteBack();
+    [[nodiscard]] std::unique_ptr<b2World> NewWorld(b2Vec2 gravity);
     void CollectPointHits(Vec2 point, LayerMask mask, std::vector<RaycastHit2D>& hits);
 
     std::uint32_t epoch_;

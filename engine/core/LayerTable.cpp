@@ -37,8 +37,10 @@ LayerTable::LayerTable() {
     names_[4] = "Water";
     names_[5] = "UI";
     collide_.fill(kAllLayers);
-    defaultRaycastMask_ = kAllLayers & ~MaskOf("Ignore Raycast");
+    NameDefaultRaycastMask();
 }
+
+void LayerTable::NameDefaultRaycastMask() { defaultRaycastMask_ = kAllLayers & ~MaskOf("Ignore Raycast"); }
 
 LayerTable LayerTable::Parse(const nlohmann::json& doc, std::string_view file) {
     const auto list = doc.is_object() ? doc.find("layers") : doc.end();
@@ -47,7 +49,7 @@ LayerTable LayerTable::Parse(const nlohmann::json& doc, std::string_view file) {
     LayerTable table;
     table.names_ = {};
     table.ReadNames(*list, file);
-    table.defaultRaycastMask_ = kAllLayers & ~table.MaskOf("Ignore Raycast");
+    table.NameDefaultRaycastMask();
     if (const auto pairs = doc.find("ignoredCollisions"); pairs != doc.end()) table.ReadIgnoredCollisions(*pairs, file);
     return table;
 }

@@ -58,6 +58,7 @@ public:
 
 private:
     [[nodiscard]] LayerMask MaskOf(std::string_view name) const;
+    void NameDefaultRaycastMask();  // after the names change
     void ReadNames(const nlohmann::json& list, std::string_view file);
     void ReadIgnoredCollisions(const nlohmann::json& pairs, std::string_view file);
 

@@ -258,6 +258,12 @@ class Timeline:
     def wait(self, seconds):
         self.frame += round(seconds * 60)
 
+    def _finger(self, path, frames_per_point=1):
+        """One finger down on the first point of `path` (world units), along it, and up."""
+        self.strokes.append({"id": 0, "start": self.frame, "points": [px(*p) for p in path],
+                             "framesPerPoint": frames_per_point})
+        self.frame += len(path) * frames_per_point + 6
+
     def stroke(self, *points, spacing=0.12, frames_per_point=1):
         """A drawn line through `points`, the finger moving `spacing` units a frame."""
         path = [points[0]]
@@ -265,9 +271,7 @@ class Timeline:
             n = max(1, math.ceil(math.hypot(b[0] - a[0], b[1] - a[1]) / spacing))
             for i in range(1, n + 1):
                 path.append((a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n))
-        self.strokes.append({"id": 0, "start": self.frame, "points": [px(*p) for p in path],
-                             "framesPerPoint": frames_per_point})
-        self.frame += len(path) * frames_per_point + 6
+        self._finger(path, frames_per_point)
 
     def pull(self, pin, fraction=1.0, over=0.5):
         """Drags a pin's handle right until it has gone `fraction` of its travel, in
@@ -279,9 +283,7 @@ class Timeline:
         end = min(hx + target + overshoot, 4.55)  # the finger stays on the screen
         steps = max(2, round(over * 60))
         path = [(start + (end - start) * i / steps, hy) for i in range(steps + 1)]
-        self.strokes.append({"id": 0, "start": self.frame, "points": [px(*p) for p in path],
-                             "framesPerPoint": 1})
-        self.frame += len(path) + 6
+        self._finger(path)
         pin.moved = target
 
     def drag(self, start, end, over=0.5):
@@ -289,9 +291,7 @@ class Timeline:
         steps = max(2, round(over * 60))
         path = [(start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps)
                 for i in range(steps + 1)]
-        self.strokes.append({"id": 0, "start": self.frame, "points": [px(*p) for p in path],
-                             "framesPerPoint": 1})
-        self.frame += len(path) + 6
+        self._finger(path)
 
     def push_back(self, pin, over=0.5):
         """Drags a pulled pin back to where it started."""

@@ -7,10 +7,12 @@
 #include "engine/ui/UiText.h"
 #include "game/input/InputReader.h"
 #include "game/ui/UIInkMeter.h"
+#include "game/ui/UILoadingBar.h"
 #include "game/ui/UILevelContentController.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,35 @@ TEST(LevelHud, ShowsTheLevelNumberAndAnInkMeterThatEmptiesAndThenShowsTheTrim) {
     game.RunFrames(60);  // the finger is up: no more trimming
     EXPECT_FALSE(meter.IsTrimming());
     EXPECT_EQ(label.GetText(), "INK");
+}
+
+}  // namespace
+
+// A start shows a picture from its first frame: the game's name on the logo,
+// then the loading bar moving over the wait until the level replaces it.
+namespace {
+
+TEST(StartScreens, TheLogoShowsTheNameAndTheLoadingBarFillsOverTheWaitUntilTheLevelOpens) {
+    gametest::GameHarness game;
+    ASSERT_TRUE(game.LoadBuildIndex(0));
+    game.RunFrames(1);
+    engine::GameObject* name = game.Engine().Find("Title/Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetComponent<engine::UiText>()->GetText(), "BRIMFUL");
+    int frames = 0;
+    while (game.Engine().ActiveBuildIndex() == 0 && frames++ < 120) game.RunFrames(1);
+    ASSERT_EQ(game.Engine().ActiveBuildIndex(), 1);
+    std::vector<float> shown;
+    while (game.Engine().ActiveBuildIndex() == 1 && frames++ < 240) {
+        if (const auto* bar = game.Engine().FindObjectOfType<VornGames::UILoadingBar>()) shown.push_back(bar->Shown());
+        game.RunFrames(1);
+    }
+    EXPECT_EQ(game.Engine().ActiveBuildIndex(), 2) << "the tutorial follows";
+    ASSERT_GE(shown.size(), 10u);
+    EXPECT_LT(shown.front(), 0.1f);
+    EXPECT_GT(shown.back(), 0.9f) << "full, or nearly, when the level arrives";
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "it never goes back";
+    EXPECT_GT(shown[shown.size() / 2], shown.front()) << "it moves during the wait, not only at its end";
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ private:
     // Hits of the touch ray on `mask` into hits_, nearest first.
     void CastTouchRay(const engine::Touch& touch, engine::LayerMask mask);
     [[nodiscard]] bool AnyHitBlocks() const;
+    [[nodiscard]] bool BeganOnUi(const engine::Touch& touch) const;
     // The stroke's line is gone or going (the trimming took it).
     [[nodiscard]] bool CurrentLineRemoved() const;
 

@@ -24,6 +24,8 @@ public:
     void Dispatch(Ui& ui, std::span<const Touch> touches);
     // Forgets every pointer (a scene was replaced).
     void Reset() { pointers_.clear(); }
+    // True while a finger is followed (down, dragging or just lifted).
+    [[nodiscard]] bool Tracking() const { return !pointers_.empty(); }
 
 private:
     struct Pointer {

@@ -87,6 +87,8 @@ struct Parser {
         auto* demo = cli.add_option("--demo", o.demo, "Open a demo scene of assets/demos.json")
                          ->type_name("NAME");
         demo->excludes(sceneOpt);
+        cli.add_option("--level", o.level, "Play a level scene file from anywhere (its preferences stay in memory)")
+            ->type_name("FILE")->excludes(sceneOpt)->excludes(demo);
         auto* record = cli.add_option("--record", o.record, "Play in a window and save every touch as a timeline")
                            ->type_name("FILE");
         auto* headless = cli.add_flag("--headless", o.headless, "No window; fixed 1/60 s frames");
@@ -119,6 +121,8 @@ struct Parser {
         auto* check = cli.add_flag("--check-scenes", o.checkScenes,
                                    "Load every scene of the build and the demos and report errors")
                           ->group(group);
+        cli.add_flag("--replay", o.replay, "With --check-scenes: play every level's solution; each must earn 3 stars")
+            ->needs(check)->group(group);
         auto* enc = cli.add_option("--encrypt-file", o.encryptFile, "Write the save container of IN to OUT")
                         ->type_name("IN OUT")->expected(2)->group(group);
         auto* dec = cli.add_option("--decrypt-file", o.decryptFile, "Write the data of the save container IN to OUT")

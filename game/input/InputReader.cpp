@@ -8,6 +8,8 @@
 #include "game/framework/ConstantContainer.h"
 #include "game/utils/Helpers.h"
 
+#include <fmt/format.h>
+
 namespace VornGames {
 
 using Utils::Helpers;
@@ -25,7 +27,14 @@ void InputReader::Reflect(engine::TypeBuilder<InputReader>& t) {
         .Field("blockRaycastLayerParameter", &InputReader::blockRaycastLayerParameter)
         .Field("lastMousePosition", &InputReader::lastMousePosition)
         .Field("CurrentLine", &InputReader::CurrentLine)
-        .Field("isSketching", &InputReader::isSketching);
+        .Field("isSketching", &InputReader::isSketching)
+        .SceneCheck(&InputReader::CheckScene);
+}
+
+void InputReader::CheckScene(engine::SceneIssues& issues) const {
+    if (maxDrawingLength <= 0.0f)
+        issues.Error("maxDrawingLength", fmt::format("an ink budget of {:g} lets no line be drawn: give it more than 0",
+                                                     maxDrawingLength));
 }
 
 IClickable* InputReader::CurrentIClickable() const {

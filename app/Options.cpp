@@ -62,6 +62,10 @@ struct Parser {
     CLI::Option* sceneOpt = nullptr;
     CLI::Option* framesOpt = nullptr;
     CLI::Option* seedOpt = nullptr;
+    double seconds = 0.0;
+    std::int64_t candidates = 0;
+    CLI::Option* secondsOpt = nullptr;
+    CLI::Option* candidatesOpt = nullptr;
 
     Parser() {
         cli.set_version_flag("--version", std::string("brimful ") + Version(), "Print the version and exit");
@@ -73,6 +77,7 @@ struct Parser {
         AddPlayOptions();
         AddHeadlessOptions();
         AddTools();
+        AddSolveOptions();
     }
 
     void AddPlayOptions() {
@@ -126,10 +131,30 @@ struct Parser {
         check->excludes(enc)->excludes(dec);
     }
 
+    void AddSolveOptions() {
+        const char* group = "Solver";
+        auto* solve = cli.add_option("--solve", o.solve, "Search a level (build index or scene file) for a solution")
+                          ->type_name("N|FILE.json")->group(group);
+        secondsOpt = cli.add_option("--seconds", seconds, "Search for S seconds (default 10 without --candidates)")
+                         ->type_name("S")->check(CLI::PositiveNumber)->group(group);
+        candidatesOpt = cli.add_option("--candidates", candidates, "Try N candidates in all (the same N, the same result)")
+                            ->type_name("N")->check(InRange(1))->group(group);
+        cli.add_option("--jobs", o.jobs, "Run J searches at once, an engine each")
+            ->type_name("J")->check(InRange(1, 256))->group(group);
+        cli.add_option("--out", o.solveOut, "Write the best touch timeline to FILE (default SCENE.solve.json)")
+            ->type_name("FILE")->group(group);
+        for (const char* other : {"--scene", "--demo", "--record", "--input", "--soak", "--check-scenes",
+                                  "--encrypt-file", "--decrypt-file", "--frames", "--until-settled", "--screenshot"})
+            solve->excludes(other);
+        for (const char* needsSolve : {"--seconds", "--candidates", "--jobs", "--out"}) cli.get_option(needsSolve)->needs(solve);
+    }
+
     void Finish() {
         if (sceneOpt->count() > 0) o.scene = scene;
         if (framesOpt->count() > 0) o.frames = frames;
         if (seedOpt->count() > 0) o.seed = seed;
+        if (secondsOpt && secondsOpt->count() > 0) o.solveSeconds = seconds;
+        if (candidatesOpt && candidatesOpt->count() > 0) o.candidates = candidates;
     }
 };
 

@@ -28,6 +28,12 @@ struct Options {
     bool replay = false;                    // --replay (with --check-scenes): play every level's solution too
     std::vector<std::filesystem::path> encryptFile;  // --encrypt-file IN OUT (empty or two)
     std::vector<std::filesystem::path> decryptFile;  // --decrypt-file IN OUT (empty or two)
+    // The solver: --solve N|FILE.json [--seconds S] [--candidates N] [--jobs J] [--out FILE]
+    std::string solve;                        // the level: a build index or a scene file
+    std::optional<double> solveSeconds;       // --seconds S: wall-clock budget (default 10 without --candidates)
+    std::optional<std::int64_t> candidates;   // --candidates N: tries in all (a budget that repeats)
+    int jobs = 1;                             // --jobs J: searches at once, an engine each
+    std::filesystem::path solveOut;           // --out FILE: the best touch timeline (default SCENE.solve.json)
 
     // Soak runs have no window whatever the other flags say.
     [[nodiscard]] bool RunsHeadless() const { return headless || soak > 0; }

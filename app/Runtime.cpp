@@ -8,6 +8,7 @@
 #include "app/SoakRun.h"
 #include "app/StartScene.h"
 #include "app/WindowedRun.h"
+#include "app/solve/SolveCommand.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -147,6 +148,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     }
     // Information lines (a stroke logs every point) only when asked for.
     engine::log::SetStderrLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    if (!options.solve.empty()) return solve::RunSolve(options, out, err);
     engine::EngineConfig config = ConfigFor(options);
     if (options.checkScenes) return RunSceneCheck(config, options.replay, out, err);
     if (options.soak > 0) {

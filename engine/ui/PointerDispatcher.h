@@ -26,6 +26,8 @@ public:
     void Reset() { pointers_.clear(); }
     // The finger is down and went down over a raycast target: the UI owns that touch.
     [[nodiscard]] bool PressedOverUi(int fingerId) const;
+    // True while a finger is followed (down, dragging or just lifted).
+    [[nodiscard]] bool Tracking() const { return !pointers_.empty(); }
 
 private:
     struct Pointer {

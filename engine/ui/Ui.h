@@ -10,6 +10,11 @@
 // Step 7, before drawing: scroll views move (inertia) and report moved
 // content, then layout groups and size fitters run. After step 8 the canvases
 // draw over the world in the renderer's overlay.
+//
+// The layout pass runs only when its result is read: in a frame that will be
+// drawn, while a scroll view moves (its limits read the laid-out sizes), and
+// otherwise in step 1 of the next frame when a finger needs the UI under it.
+// A headless frame that nobody looks at and no finger touches lays nothing out.
 
 #include "engine/core/Handle.h"
 #include "engine/core/Subsystem.h"
@@ -105,6 +110,8 @@ private:
 
     void QueueKey(Key key) { typed_.push_back({key, {}}); }
     void HookRenderer();
+    [[nodiscard]] bool FrameDrawn() const;
+    void FitCanvases();
     void ScanOnce();
     void CollectItems();
     void CollectFrom(Transform& t, bool clipped, ScreenRect clip);
@@ -117,6 +124,7 @@ private:
     Renderer* renderer_ = nullptr;  // a sibling subsystem, which lives as long as this one
     std::unique_ptr<UiTextures> textures_;
     bool scanned_ = false;
+    bool layoutPending_ = false;  // the last render step skipped the layout pass
     std::vector<Handle<Canvas>> canvases_;
     std::vector<Canvas*> sortedCanvases_;  // scratch, one pass
     std::vector<Handle<ScrollRect>> scrollRects_;

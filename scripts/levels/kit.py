@@ -149,6 +149,10 @@ class Level:
             {"name": "LeftWall", "layer": "Cup", "position": [r(-w / 2 - WALL_T / 2), r(s * wall_h / 2)],
              "components": [{"type": "BoxCollider2D", "size": [WALL_T, r(wall_h)]}]},
         ]
+        if lid:
+            # The wall that holds balls on the lid stands above the picture: draw it.
+            children[-1]["components"].append({"type": "SpriteRenderer", "shape": "Box", "size": [WALL_T, r(wall_h)],
+                                               "color": "#E9EEF4", "sortingOrder": 1})
         right_h = wall_h if back is None else abs(back - y)
         children.append({"name": "RightWall", "layer": "Cup",
                          "position": [r(w / 2 + WALL_T / 2), r(s * right_h / 2)],

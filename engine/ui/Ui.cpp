@@ -235,7 +235,7 @@ void Ui::DeliverTyping() {
         if (!field) break;  // nothing takes typing: it is dropped
         if (t.key == Key::Text) field->AppendText(t.text);
         else if (t.key == Key::Backspace) field->Backspace();
-        else field->DeactivateInputField();
+        else field->Submit();
     }
     typed_.clear();
 }

@@ -59,6 +59,10 @@ public:
     // ---- pointer ----
     // The topmost raycast target under a screen point, or nullptr.
     [[nodiscard]] Graphic* Raycast(Vec2 screenPoint);
+    // Finger `fingerId` is down and went down over a raycast target (as this
+    // frame's input step found it, before any click changed the UI). Such a
+    // touch belongs to the UI: the world neither draws nor drags with it.
+    [[nodiscard]] bool IsPressOverUi(int fingerId) const { return pointers_.PressedOverUi(fingerId); }
 
     // ---- text input ----
     [[nodiscard]] InputField* GetFocused() const;
@@ -66,7 +70,7 @@ public:
     // Typing for the focused field, applied in the next input step.
     void QueueText(std::string_view utf8);
     void QueueBackspace() { QueueKey(Key::Backspace); }
-    void QueueSubmit() { QueueKey(Key::Submit); }
+    void QueueSubmit() { QueueKey(Key::Submit); }  // return: the edit ends, then the field's onSubmit
     // Text, backspace, return and paste from the window's events; false for other events.
     bool HandleSdlEvent(const SDL_Event& event);
     // Called by the fields themselves.

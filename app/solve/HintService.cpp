@@ -65,8 +65,9 @@ void HintService::Work() {
 HintService::Answer HintService::SearchFor(const VornGames::HintLevel& level) {
     Answer answer{level, State::NothingFound, {}};
     try {
-        const bool fromFile = level.buildIndex < 0;
-        if (fromFile && (levelFile_.empty() || levelFile_.stem().string() != level.sceneName)) return answer;
+        // The level started from a file goes by that file's name, whatever index it was given.
+        const bool fromFile = !levelFile_.empty() && levelFile_.stem().string() == level.sceneName;
+        if (!fromFile && level.buildIndex < 0) return answer;
         const LevelSource source = fromFile ? LevelSource::FromFile(levelFile_) : LevelSource::FromBuild(level.buildIndex, assets_);
         CandidateRunner runner(source, assets_);
         SearchBudget budget;

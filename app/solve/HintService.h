@@ -20,8 +20,8 @@ class HintService final : public VornGames::HintSearch {
 public:
     static constexpr double kSeconds = 3.0;
 
-    // `levelFile` is the scene file the game was started on, if any: a level with
-    // build index -1 and that file's name is searched from it.
+    // `levelFile` is the scene file the game was started on, if any: the level of
+    // that file's name is searched from it; any other from the build.
     explicit HintService(std::filesystem::path assetsFolder, std::filesystem::path levelFile = {},
                          double seconds = kSeconds);
     ~HintService() override;  // ends a search under way (after the try it is on) and waits for it

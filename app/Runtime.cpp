@@ -8,6 +8,7 @@
 #include "app/SoakRun.h"
 #include "app/StartScene.h"
 #include "app/WindowedRun.h"
+#include "app/solve/HintService.h"
 #include "app/solve/SolveCommand.h"
 #include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
@@ -102,6 +103,10 @@ int RunGame(const Options& options, const engine::EngineConfig& config, std::ost
         err << "brimful: " << e.what() << '\n';
         return 1;
     }
+    // A level without a recorded solution gets its hint from the solver, beside the
+    // game. Headless runs stay without one: a search against the clock would make
+    // the same touches end differently.
+    if (!config.headless) engine->AddSubsystem<solve::HintService>(config.assetsFolder);
     // Headless, nothing reads a frame's drawing unless a screenshot is asked for.
     if (auto* renderer = engine->GetSubsystem<engine::Renderer>(); renderer && options.screenshot.empty())
         renderer->SetFramesWanted(false);

@@ -1,5 +1,7 @@
 #include "engine/render/ShapePainter.h"
 
+#include "engine/render/CupOutline.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -181,12 +183,8 @@ private:
 };
 
 void PaintCup(Painter& p, Vec2 h, Color c) {
-    // A tapered U: walls a ninth of the width thick, open at the top.
-    const float t = h.x * 0.22f;
-    const float bottom = h.x * 0.8f;
-    p.Polygon({{-h.x, h.y}, {-bottom, -h.y}, {bottom, -h.y}, {h.x, h.y}, {h.x - t, h.y}, {bottom - t, -h.y + t},
-               {-bottom + t, -h.y + t}, {-h.x + t, h.y}},
-              c);
+    const std::array<Vec2, 8> o = CupOutline(h);
+    p.Polygon({o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7]}, c);
 }
 
 void PaintStripes(Painter& p, Vec2 h, const FlagPattern& flag, Color tint) {
@@ -363,6 +361,18 @@ void PaintPalette(Painter& p, Vec2 h, Color c) {
     p.Ellipse({-0.25f * s, -0.28f * s}, 0.16f * s, 0.16f * s, FromHex(0x2B3440, {1, 1, 1, c.a}));  // the thumb hole
 }
 
+// A padlock: a shackle arching over a body with a keyhole.
+void PaintLock(Painter& p, Vec2 h, Color c) {
+    const float s = std::min(h.x, h.y);
+    p.Band({0.0f, 0.05f * s}, 0.5f * s, 0.32f * s, 0.0f, kPi, c);
+    p.Box(-0.5f * s, -0.1f * s, -0.32f * s, 0.05f * s, c);
+    p.Box(0.32f * s, -0.1f * s, 0.5f * s, 0.05f * s, c);
+    p.RoundedBox(-0.75f * s, -0.9f * s, 0.75f * s, -0.05f * s, 0.15f * s, c);
+    const Color hole = FromHex(0x1B2330, {1, 1, 1, c.a});
+    p.Ellipse({0.0f, -0.4f * s}, 0.13f * s, 0.13f * s, hole);
+    p.Box(-0.05f * s, -0.72f * s, 0.05f * s, -0.4f * s, hole);
+}
+
 }  // namespace
 
 bool IsKnownFlag(std::string_view code) {
@@ -393,6 +403,7 @@ void PaintShape(DrawList& list, const ShapeStyle& style, const Affine2& localToS
     case SpriteShape::SoundOn: PaintSound(p, h, c, true); break;
     case SpriteShape::SoundOff: PaintSound(p, h, c, false); break;
     case SpriteShape::Palette: PaintPalette(p, h, c); break;
+    case SpriteShape::Lock: PaintLock(p, h, c); break;
     }
 }
 

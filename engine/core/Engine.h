@@ -5,6 +5,7 @@
 // may build a second engine in the same process.
 
 #include "engine/core/DataAsset.h"
+#include "engine/core/EngineLocals.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerTable.h"
@@ -62,6 +63,9 @@ public:
     // contacts through it but does not refilter existing ones).
     [[nodiscard]] const LayerTable& GetLayers() const { return layers_; }
     void SetLayers(LayerTable layers) { layers_ = std::move(layers); }
+    // This engine's one T (state the game keeps per engine), made on first use.
+    template <class T>
+    [[nodiscard]] T& Local() { return locals_.Get<T>(); }
 
     // ---- subsystems ----
     template <class S, class... A>
@@ -278,6 +282,7 @@ private:
     void DestroyEverything();
 
     EngineConfig config_;
+    EngineLocals locals_;  // first: it outlives every hook the teardown runs
     ObjectRegistry registry_;
     Time time_;
     Random random_;

@@ -42,17 +42,23 @@ void LevelProbe::ReadInk(engine::Engine& engine, RunSummary& summary) {
 }
 
 // A ball a cup has counted is collected, even while it still rolls in the cup;
-// gone balls are no longer found.
+// gone balls are no longer found. The finds walk only balls and cups (the
+// engine's per-type lists), and the cups are asked only about a ball that
+// moves, since asking is a walk of each cup's waiting balls.
 bool LevelProbe::BallsAtRest(engine::Engine& engine) {
     engine.FindObjectsOfType(balls_);
-    engine.FindObjectsOfType(cups_);
+    bool cupsFound = false;
     for (const VornGames::Ball2D* ball : balls_) {
         if (ball->GetGameObject().IsDestroyPending()) continue;
-        if (std::any_of(cups_.begin(), cups_.end(), [ball](const auto* cup) { return cup->HasCounted(*ball); })) continue;
         const engine::Rigidbody2D& body = ball->Rb();
         if (body.IsSleeping()) continue;
         const engine::Vec2 v = body.GetVelocity();
-        if (v.x * v.x + v.y * v.y >= kRestSpeed * kRestSpeed) return false;
+        if (v.x * v.x + v.y * v.y < kRestSpeed * kRestSpeed) continue;
+        if (!cupsFound) {
+            engine.FindObjectsOfType(cups_);
+            cupsFound = true;
+        }
+        if (std::none_of(cups_.begin(), cups_.end(), [ball](const auto* cup) { return cup->HasCounted(*ball); })) return false;
     }
     return true;
 }

@@ -62,6 +62,10 @@ struct Parser {
     CLI::Option* sceneOpt = nullptr;
     CLI::Option* framesOpt = nullptr;
     CLI::Option* seedOpt = nullptr;
+    double seconds = 0.0;
+    std::int64_t candidates = 0;
+    CLI::Option* secondsOpt = nullptr;
+    CLI::Option* candidatesOpt = nullptr;
 
     Parser() {
         cli.set_version_flag("--version", std::string("brimful ") + Version(), "Print the version and exit");
@@ -73,6 +77,7 @@ struct Parser {
         AddPlayOptions();
         AddHeadlessOptions();
         AddTools();
+        AddSolveOptions();
     }
 
     void AddPlayOptions() {
@@ -82,6 +87,8 @@ struct Parser {
         auto* demo = cli.add_option("--demo", o.demo, "Open a demo scene of assets/demos.json")
                          ->type_name("NAME");
         demo->excludes(sceneOpt);
+        cli.add_option("--level", o.level, "Play a level scene file from anywhere (its preferences stay in memory)")
+            ->type_name("FILE")->excludes(sceneOpt)->excludes(demo);
         auto* record = cli.add_option("--record", o.record, "Play in a window and save every touch as a timeline")
                            ->type_name("FILE");
         auto* headless = cli.add_flag("--headless", o.headless, "No window; fixed 1/60 s frames");
@@ -114,6 +121,8 @@ struct Parser {
         auto* check = cli.add_flag("--check-scenes", o.checkScenes,
                                    "Load every scene of the build and the demos and report errors")
                           ->group(group);
+        cli.add_flag("--replay", o.replay, "With --check-scenes: play every level's solution; each must earn 3 stars")
+            ->needs(check)->group(group);
         auto* enc = cli.add_option("--encrypt-file", o.encryptFile, "Write the save container of IN to OUT")
                         ->type_name("IN OUT")->expected(2)->group(group);
         auto* dec = cli.add_option("--decrypt-file", o.decryptFile, "Write the data of the save container IN to OUT")
@@ -122,10 +131,30 @@ struct Parser {
         check->excludes(enc)->excludes(dec);
     }
 
+    void AddSolveOptions() {
+        const char* group = "Solver";
+        auto* solve = cli.add_option("--solve", o.solve, "Search a level (build index or scene file) for a solution")
+                          ->type_name("N|FILE.json")->group(group);
+        secondsOpt = cli.add_option("--seconds", seconds, "Search for S seconds (default 10 without --candidates)")
+                         ->type_name("S")->check(CLI::PositiveNumber)->group(group);
+        candidatesOpt = cli.add_option("--candidates", candidates, "Try N candidates in all (the same N, the same result)")
+                            ->type_name("N")->check(InRange(1))->group(group);
+        cli.add_option("--jobs", o.jobs, "Run J searches at once, an engine each")
+            ->type_name("J")->check(InRange(1, 256))->group(group);
+        cli.add_option("--out", o.solveOut, "Write the best touch timeline to FILE (default SCENE.solve.json)")
+            ->type_name("FILE")->group(group);
+        for (const char* other : {"--scene", "--demo", "--record", "--input", "--soak", "--check-scenes",
+                                  "--encrypt-file", "--decrypt-file", "--frames", "--until-settled", "--screenshot"})
+            solve->excludes(other);
+        for (const char* needsSolve : {"--seconds", "--candidates", "--jobs", "--out"}) cli.get_option(needsSolve)->needs(solve);
+    }
+
     void Finish() {
         if (sceneOpt->count() > 0) o.scene = scene;
         if (framesOpt->count() > 0) o.frames = frames;
         if (seedOpt->count() > 0) o.seed = seed;
+        if (secondsOpt && secondsOpt->count() > 0) o.solveSeconds = seconds;
+        if (candidatesOpt && candidatesOpt->count() > 0) o.candidates = candidates;
     }
 };
 

@@ -13,6 +13,7 @@ namespace app {
 struct Options {
     std::optional<int> scene;               // --scene N: build index to start at
     std::string demo;                       // --demo NAME: a scene of assets/demos.json
+    std::filesystem::path level;            // --level FILE: a scene file from anywhere, played as a level
     std::filesystem::path record;           // --record FILE: save every touch as a timeline
     bool headless = false;                  // --headless: no window, fixed 1/60 s frames
     std::filesystem::path input;            // --input FILE: touch timeline to replay
@@ -24,8 +25,15 @@ struct Options {
     std::filesystem::path dataDir;          // --data-dir DIR: preferences and saves
     bool verbose = false;                   // --verbose: information lines too (warnings and errors always)
     bool checkScenes = false;               // --check-scenes: load every scene and report
+    bool replay = false;                    // --replay (with --check-scenes): play every level's solution too
     std::vector<std::filesystem::path> encryptFile;  // --encrypt-file IN OUT (empty or two)
     std::vector<std::filesystem::path> decryptFile;  // --decrypt-file IN OUT (empty or two)
+    // The solver: --solve N|FILE.json [--seconds S] [--candidates N] [--jobs J] [--out FILE]
+    std::string solve;                        // the level: a build index or a scene file
+    std::optional<double> solveSeconds;       // --seconds S: wall-clock budget (default 10 without --candidates)
+    std::optional<std::int64_t> candidates;   // --candidates N: tries in all (a budget that repeats)
+    int jobs = 1;                             // --jobs J: searches at once, an engine each
+    std::filesystem::path solveOut;           // --out FILE: the best touch timeline (default SCENE.solve.json)
 
     // Soak runs have no window whatever the other flags say.
     [[nodiscard]] bool RunsHeadless() const { return headless || soak > 0; }

@@ -8,6 +8,7 @@
 #include "app/SoakRun.h"
 #include "app/StartScene.h"
 #include "app/WindowedRun.h"
+#include "app/solve/SolveCommand.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -147,15 +148,18 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     }
     // Information lines (a stroke logs every point) only when asked for.
     engine::log::SetStderrLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    if (!options.solve.empty()) return solve::RunSolve(options, out, err);
     engine::EngineConfig config = ConfigFor(options);
-    if (options.checkScenes) return RunSceneCheck(config, out, err);
+    if (options.checkScenes) return RunSceneCheck(config, options.replay, out, err);
     if (options.soak > 0) {
         // Every soak run starts from nothing kept, unless a folder was asked for.
         if (options.dataDir.empty()) config.dataFolder.clear();
         else if (!PrepareDataFolder(config.dataFolder, err)) return 1;
         return RunSoak(config, options.soak, out, err);
     }
-    if (!PrepareDataFolder(config.dataFolder, err)) return 1;
+    // A level file played on its own keeps nothing: the saved progress is not its business.
+    if (!options.level.empty()) config.dataFolder.clear();
+    else if (!PrepareDataFolder(config.dataFolder, err)) return 1;
     return RunGame(options, config, out, err);
 }
 

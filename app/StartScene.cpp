@@ -4,6 +4,8 @@
 #include "engine/data/DataLoader.h"
 
 #include <ostream>
+#include <system_error>
+#include <vector>
 
 namespace app {
 namespace {
@@ -48,11 +50,29 @@ int LoadDemo(engine::Engine& engine, const std::string& name, std::ostream& err)
     return LoadOrFail(engine, std::move(*demo), -1);
 }
 
+// The build's scenes and then `file`, which gets the index after the last one.
+int LoadLevelFile(engine::Engine& engine, const std::filesystem::path& file, std::ostream& err) {
+    auto* loader = engine.GetSubsystem<engine::data::DataLoader>();
+    std::error_code ec;
+    if (!loader || !std::filesystem::is_regular_file(file, ec)) {
+        err << "brimful: --level " << file.string() << ": no such file\n";
+        return kUsageError;
+    }
+    std::vector<engine::SceneEntry> scenes;
+    for (const std::string& path : loader->GetBuildList().scenes) scenes.push_back(loader->SceneFile(path));
+    const int index = static_cast<int>(scenes.size());
+    scenes.push_back(loader->SceneFileOutside(file));
+    engine.SetBuildList(std::move(scenes));
+    engine.GetPrefs().SetInt(kScenePreference, index);
+    return engine.LoadSceneNow(index) ? 0 : 1;
+}
+
 }  // namespace
 
 int LoadStartScene(engine::Engine& engine, const Options& options, std::ostream& err) {
     try {
         if (!options.demo.empty()) return LoadDemo(engine, options.demo, err);
+        if (!options.level.empty()) return LoadLevelFile(engine, options.level, err);
         return LoadBuildScene(engine, options.scene.value_or(0), err);
     } catch (const std::exception& e) {
         // A scene file that fails to load names file, object and field itself.

@@ -59,8 +59,11 @@ bool Audio::OpenDevice() {
     want.callback = &Audio::Callback;
     want.userdata = this;
     SDL_AudioSpec got{};
+    output_ = std::make_unique<Output>();  // before the device, whose callback mixes it
+    output_->mixer.SetMuted(muted_);
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
     if (device_ == 0) {
+        output_.reset();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -70,21 +73,23 @@ bool Audio::OpenDevice() {
 
 void Audio::Callback(void* self, Uint8* stream, int bytes) {
     auto* audio = static_cast<Audio*>(self);
-    audio->mixer_.Mix({reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+    audio->output_->mixer.Mix({reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
 }
 
 void Audio::Play(Sound sound, float volume) {
     ++asked_[static_cast<std::size_t>(sound)];
     if (device_ == 0) return;
     SDL_LockAudioDevice(device_);
-    mixer_.Play(sound, volume);
+    output_->mixer.Play(sound, volume);
     SDL_UnlockAudioDevice(device_);
 }
 
 void Audio::SetMuted(bool muted) {
-    if (device_ != 0) SDL_LockAudioDevice(device_);
-    mixer_.SetMuted(muted);
-    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+    muted_ = muted;
+    if (device_ == 0) return;
+    SDL_LockAudioDevice(device_);
+    output_->mixer.SetMuted(muted);
+    SDL_UnlockAudioDevice(device_);
 }
 
 }  // namespace engine

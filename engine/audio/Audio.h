@@ -1,7 +1,8 @@
 #pragma once
 // The engine's sound: the synthesised effects, mixed into an SDL audio device.
 // A headless engine, or a machine without an audio device, plays nothing and
-// says so once at information level; the calls are the same either way.
+// says so once at information level; the calls are the same either way. The
+// effects are synthesised only once a device is open: a silent run makes no sound.
 //
 //   auto& audio = engine.AddSubsystem<engine::Audio>(engine::Audio::Device::Open);
 //   engine::Audio::Of(engine).Play(engine::Sound::Chime);
@@ -13,6 +14,7 @@
 #include <SDL2/SDL_audio.h>
 
 #include <array>
+#include <memory>
 
 namespace engine {
 
@@ -32,16 +34,23 @@ public:
     // How often `sound` was asked for, heard or not (muted, headless): what the game meant to play.
     [[nodiscard]] int AskedCount(Sound sound) const { return asked_[static_cast<std::size_t>(sound)]; }
     void SetMuted(bool muted);
-    [[nodiscard]] bool Muted() const { return mixer_.Muted(); }
+    [[nodiscard]] bool Muted() const { return muted_; }
     // True when an audio device is open and playing.
     [[nodiscard]] bool Audible() const { return device_ != 0; }
+    // True when the effects have been synthesised (only for an open device).
+    [[nodiscard]] bool HasSounds() const { return output_ != nullptr; }
 
 private:
+    // What plays into an open device; the mixer reads the bank it sits beside.
+    struct Output {
+        SoundBank bank;
+        Mixer mixer{bank};
+    };
     static void Callback(void* self, Uint8* stream, int bytes);
     bool OpenDevice();
 
-    SoundBank bank_;
-    Mixer mixer_{bank_};
+    std::unique_ptr<Output> output_;
+    bool muted_ = false;
     SDL_AudioDeviceID device_ = 0;
     std::array<int, kSoundCount> asked_{};
 };

@@ -55,6 +55,7 @@ void Engine::OnComponentAttached(Component& c) {
     GameObject& object = c.GetGameObject();
     if (!object.GetScene().IsLive()) return;
     live_.push_back(&c);
+    byType_.Add(c);
     if (c.frameHooks_ & kUpdateHook) updaters_.push_back(&c);
     if (c.frameHooks_ & kFixedUpdateHook) fixedUpdaters_.push_back(&c);
     if (suppressHooks_ > 0 || !object.IsActiveInHierarchy() || object.IsDestroyPending()) return;

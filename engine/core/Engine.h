@@ -4,6 +4,7 @@
 // a component goes through its engine; there are no engine globals, so a test
 // may build a second engine in the same process.
 
+#include "engine/core/ComponentLists.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/EngineLocals.h"
 #include "engine/core/Event.h"
@@ -105,12 +106,11 @@ public:
     void DontDestroyOnLoad(GameObject& object);
 
     // First component of type T in creation order (active objects only, unless asked).
+    // Walks only the components of type T (ComponentLists), never all of them.
     template <class T>
     [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : live_) {
-            if (!Findable(*c, includeInactive)) continue;
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-        }
+        for (Component* c : byType_.Of<T>(live_))
+            if (Findable(*c, includeInactive)) return As<T>(c);
         return nullptr;
     }
     template <class T>
@@ -123,10 +123,8 @@ public:
     template <class T>
     void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
         out.clear();
-        for (Component* c : live_) {
-            if (!Findable(*c, includeInactive)) continue;
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-        }
+        for (Component* c : byType_.Of<T>(live_))
+            if (Findable(*c, includeInactive)) out.push_back(As<T>(c));
     }
     // An active object by name, or by path "Parent/Child".
     [[nodiscard]] GameObject* Find(std::string_view nameOrPath) const;
@@ -249,6 +247,13 @@ private:
     friend class Component;
     friend class GameObject;
     bool Findable(const Component& c, bool includeInactive) const;
+    // A listed component as the type its list holds: a plain cast where the
+    // hierarchy allows one, else dynamic_cast (an interface beside Component).
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (requires(Component* p) { static_cast<T*>(p); }) return static_cast<T*>(c);
+        else return dynamic_cast<T*>(c);
+    }
     // By index: a stage may add a subsystem (one made on first use), which runs from the next stage on.
     template <class F>
     void ForEachSubsystem(F&& call) {
@@ -302,6 +307,7 @@ private:
     AssetLoader assetLoader_;
 
     std::vector<Component*> live_;        // creation order; swept at end of frame
+    mutable ComponentLists byType_;       // live_ by the types found by (made on first find)
     std::vector<Component*> updaters_;    // those of live_ whose type overrides Update
     std::vector<Component*> fixedUpdaters_;  // ... or FixedUpdate
     std::vector<Component*> startQueue_;  // waiting for their first frame

@@ -15,6 +15,7 @@ void Engine::DestroyEverything() {
     for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) EmptyScene(*scene);
     DiscardObjects(*templateScene_);
     live_.clear();
+    byType_.Clear();
     updaters_.clear();
     fixedUpdaters_.clear();
     startQueue_.clear();
@@ -134,6 +135,7 @@ void Engine::ForgetComponents(const std::vector<Component*>& dying) {
     std::unordered_set<const Component*> set(dying.begin(), dying.end());
     const auto gone = [&](Component* c) { return set.count(c) > 0; };
     std::erase_if(live_, gone);
+    byType_.Remove(set);
     std::erase_if(updaters_, gone);
     std::erase_if(fixedUpdaters_, gone);
     std::erase_if(startQueue_, gone);

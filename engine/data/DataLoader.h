@@ -75,13 +75,14 @@ public:
 
     // ---- checks ----
     void AddObjectCheck(ObjectCheck check) { checks_.push_back(std::move(check)); }
+    void AddSceneRule(SceneRule rule) { rules_.push_back(std::move(rule)); }
     [[nodiscard]] CheckReport CheckScenes();
 
 private:
     // Reads `file` into `scene`; errors name it as `display`.
     void ReadSceneFile(Scene& scene, const std::filesystem::path& file, const std::string& display);
     [[nodiscard]] LayerTable ReadLayers() const;
-    void CheckSceneFile(const std::string& relativePath, CheckReport& report);
+    void CheckSceneFile(const std::string& relativePath, int buildIndex, CheckReport& report);
     void CheckTemplates(CheckReport& report);
 
     Engine& engine_;
@@ -89,6 +90,7 @@ private:
     std::string displayRoot_;
     BuildList build_;
     std::vector<ObjectCheck> checks_;
+    std::vector<SceneRule> rules_;
     // Files being read right now, to report templates or assets that contain themselves.
     std::vector<std::string> loadingTemplates_;
     std::vector<std::string> loadingAssets_;

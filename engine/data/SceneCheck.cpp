@@ -1,6 +1,7 @@
 #include "engine/data/SceneCheck.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneIssues.h"
 #include "engine/data/AssetNames.h"
 #include "engine/data/DataLoader.h"
 #include "engine/data/LoadMessage.h"
@@ -12,6 +13,22 @@
 namespace engine::data {
 
 namespace {
+
+// A scene rule reports about the whole file.
+class FileIssues final : public SceneIssues {
+public:
+    FileIssues(CheckReport& report, std::string_view file) : report_(report), file_(file) {}
+    void Error(std::string_view field, std::string_view what) override {
+        report_.errors.push_back(LoadMessage(file_, {}, field, what));
+    }
+    void Warn(std::string_view field, std::string_view what) override {
+        report_.warnings.push_back(LoadMessage(file_, {}, field, what));
+    }
+
+private:
+    CheckReport& report_;
+    std::string_view file_;
+};
 
 // A component's scene check reports into the check's lists, in the loader's line shape.
 class ComponentIssues final : public SceneIssues {
@@ -59,19 +76,20 @@ void RunSceneChecks(const Scene& scene, std::string_view display, CheckReport& r
 CheckReport DataLoader::CheckScenes() {
     CheckReport report;
     if (!build_.hasBuildFile) report.errors.push_back(LoadMessage(Display("build.json"), {}, {}, "no such file"));
-    std::vector<std::string> files = build_.scenes;
-    for (const auto& [name, path] : build_.demos) files.push_back(path);
+    std::vector<std::pair<std::string, int>> files;
+    for (std::size_t i = 0; i < build_.scenes.size(); ++i) files.emplace_back(build_.scenes[i], static_cast<int>(i));
+    for (const auto& [name, path] : build_.demos) files.emplace_back(path, -1);
     std::vector<std::string> seen;
-    for (const std::string& file : files) {
+    for (const auto& [file, index] : files) {
         if (std::find(seen.begin(), seen.end(), file) != seen.end()) continue;
         seen.push_back(file);
-        CheckSceneFile(file, report);
+        CheckSceneFile(file, index, report);
     }
     CheckTemplates(report);
     return report;
 }
 
-void DataLoader::CheckSceneFile(const std::string& relativePath, CheckReport& report) {
+void DataLoader::CheckSceneFile(const std::string& relativePath, int buildIndex, CheckReport& report) {
     ++report.filesChecked;
     ScratchScene scratch(engine_, relativePath);
     try {
@@ -88,6 +106,8 @@ void DataLoader::CheckSceneFile(const std::string& relativePath, CheckReport& re
         for (const ObjectCheck& check : checks_) check(*object, warn);
     }
     RunSceneChecks(scratch.Get(), display, report);
+    FileIssues issues(report, display);
+    for (const SceneRule& rule : rules_) rule(scratch.Get(), buildIndex, issues);
 }
 
 void DataLoader::CheckTemplates(CheckReport& report) {

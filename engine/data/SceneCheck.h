@@ -11,6 +11,8 @@
 namespace engine {
 class Engine;
 class GameObject;
+class Scene;
+class SceneIssues;
 }  // namespace engine
 
 namespace engine::data {
@@ -28,6 +30,11 @@ using CheckWarn = std::function<void(std::string_view field, std::string_view wh
 // Runs on every object of every checked scene, after the scene is fully built
 // (physics adds one for edge colliders on query layers, for instance).
 using ObjectCheck = std::function<void(const GameObject& object, const CheckWarn& warn)>;
+
+// Runs once on every checked scene after the object and component checks, for
+// what a scene of its place must hold (a level needs a judge): `buildIndex` is
+// the scene's place in build.json, or -1 for a demo. Its lines name the file.
+using SceneRule = std::function<void(const Scene& scene, int buildIndex, SceneIssues& issues)>;
 
 // Components report scene-level errors and warnings through the scene checks
 // their types register (TypeBuilder::SceneCheck, see engine/core/SceneIssues.h).

@@ -363,6 +363,18 @@ void PaintPalette(Painter& p, Vec2 h, Color c) {
     p.Ellipse({-0.25f * s, -0.28f * s}, 0.16f * s, 0.16f * s, FromHex(0x2B3440, {1, 1, 1, c.a}));  // the thumb hole
 }
 
+// A padlock: a shackle arching over a body with a keyhole.
+void PaintLock(Painter& p, Vec2 h, Color c) {
+    const float s = std::min(h.x, h.y);
+    p.Band({0.0f, 0.05f * s}, 0.5f * s, 0.32f * s, 0.0f, kPi, c);
+    p.Box(-0.5f * s, -0.1f * s, -0.32f * s, 0.05f * s, c);
+    p.Box(0.32f * s, -0.1f * s, 0.5f * s, 0.05f * s, c);
+    p.RoundedBox(-0.75f * s, -0.9f * s, 0.75f * s, -0.05f * s, 0.15f * s, c);
+    const Color hole = FromHex(0x1B2330, {1, 1, 1, c.a});
+    p.Ellipse({0.0f, -0.4f * s}, 0.13f * s, 0.13f * s, hole);
+    p.Box(-0.05f * s, -0.72f * s, 0.05f * s, -0.4f * s, hole);
+}
+
 }  // namespace
 
 bool IsKnownFlag(std::string_view code) {
@@ -393,6 +405,7 @@ void PaintShape(DrawList& list, const ShapeStyle& style, const Affine2& localToS
     case SpriteShape::SoundOn: PaintSound(p, h, c, true); break;
     case SpriteShape::SoundOff: PaintSound(p, h, c, false); break;
     case SpriteShape::Palette: PaintPalette(p, h, c); break;
+    case SpriteShape::Lock: PaintLock(p, h, c); break;
     }
 }
 

@@ -10,9 +10,9 @@ namespace engine {
 // Restart, Next, SoundOn, SoundOff, Palette: button icons (a round arrow, a right arrow, a speaker
 // with waves or crossed out, a painter's palette).
 enum class SpriteShape { Circle, Box, RoundedBox, Cup, Star, Flag, Hand, GravityDown, GravityUp,
-                         Restart, Next, SoundOn, SoundOff, Palette };
+                         Restart, Next, SoundOn, SoundOff, Palette, Lock };
 BRIM_ENUM_NAMES(SpriteShape, "Circle", "Box", "RoundedBox", "Cup", "Star", "Flag", "Hand", "GravityDown", "GravityUp",
-                "Restart", "Next", "SoundOn", "SoundOff", "Palette")
+                "Restart", "Next", "SoundOn", "SoundOff", "Palette", "Lock")
 
 // A mark drawn over a shape in its mark colour, so that pictures differ by more than their
 // colour. On a circle: Shine a highlight and a glint, Glow a halo around it and a hot core,

@@ -84,6 +84,12 @@ void InputField::DeactivateInputField() {
     GetEngine().RaiseGuarded(*this, "onEndEdit", onEndEdit, text);
 }
 
+void InputField::Submit() {
+    if (!focused_) return;
+    DeactivateInputField();  // first, so a handler may focus the field again
+    GetEngine().RaiseGuarded(*this, "onSubmit", onSubmit, text);
+}
+
 void InputField::OnDisable() { DeactivateInputField(); }
 
 void InputField::OnPointerDown(PointerEventData&) { ActivateInputField(); }

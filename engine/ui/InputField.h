@@ -55,9 +55,12 @@ public:
     // Typing, as the UI delivers it to the focused field.
     void AppendText(std::string_view utf8);
     void Backspace();
+    // Return: ends the edit (onEndEdit), then raises onSubmit.
+    void Submit();
 
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
+    Event<const std::string&> onSubmit;  // return was pressed (not a tap elsewhere)
 
     void Start() override;
     void OnDisable() override;

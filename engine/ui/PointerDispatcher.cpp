@@ -46,6 +46,17 @@ PointerDispatcher::Pointer* PointerDispatcher::Find(int id) {
     return nullptr;
 }
 
+const PointerDispatcher::Pointer* PointerDispatcher::Find(int id) const {
+    for (const Pointer& p : pointers_)
+        if (p.data.pointerId == id) return &p;
+    return nullptr;
+}
+
+bool PointerDispatcher::PressedOverUi(int fingerId) const {
+    const Pointer* p = Find(fingerId);
+    return p && p->overUi;
+}
+
 void PointerDispatcher::Dispatch(Ui& ui, std::span<const Touch> touches) {
     for (Pointer& p : pointers_) p.seen = false;
     for (const Touch& touch : touches) {
@@ -72,6 +83,7 @@ void PointerDispatcher::Press(Ui& ui, Pointer& p, const Touch& touch) {
     p.data.position = touch.position;
     p.data.pressPosition = touch.position;
     GameObject* hit = ObjectOf(ui.Raycast(touch.position));
+    p.overUi = hit != nullptr;
 
     // A press anywhere else ends the edit of a focused text field.
     if (InputField* focused = ui.GetFocused()) {

@@ -24,6 +24,10 @@ public:
     void Dispatch(Ui& ui, std::span<const Touch> touches);
     // Forgets every pointer (a scene was replaced).
     void Reset() { pointers_.clear(); }
+    // The finger is down and went down over a raycast target: the UI owns that touch.
+    [[nodiscard]] bool PressedOverUi(int fingerId) const;
+    // True while a finger is followed (down, dragging or just lifted).
+    [[nodiscard]] bool Tracking() const { return !pointers_.empty(); }
 
 private:
     struct Pointer {
@@ -31,8 +35,10 @@ private:
         Handle<GameObject> click;  // the click handler found at the press
         bool eligibleForClick = false;
         bool seen = false;         // reported this frame
+        bool overUi = false;       // went down over a raycast target
     };
     Pointer* Find(int id);
+    [[nodiscard]] const Pointer* Find(int id) const;
     void Press(Ui& ui, Pointer& p, const Touch& touch);
     void Move(Pointer& p, const Touch& touch);
     void Release(Ui& ui, Pointer& p, const Touch& touch, bool canceled);

@@ -154,7 +154,15 @@ void Ui::OnInput(Engine& engine) {
     ScanOnce();
     // Typing first: what was typed before a tap belongs to the field focused before it.
     DeliverTyping();
-    if (Input* input = engine.GetSubsystem<Input>()) pointers_.Dispatch(*this, input->Touches());
+    if (Input* input = engine.GetSubsystem<Input>()) {
+        const std::span<const Touch> touches = input->Touches();
+        // A finger reads the UI as the last frame left it: lay it out now if that frame did not.
+        if (layoutPending_ && (!touches.empty() || pointers_.Tracking())) {
+            ForceRebuildLayout();
+            layoutPending_ = false;
+        }
+        pointers_.Dispatch(*this, touches);
+    }
 }
 
 void Ui::OnRender(Engine& engine) {
@@ -162,13 +170,28 @@ void Ui::OnRender(Engine& engine) {
     ScanOnce();
     const float dt = engine.GetTime().deltaTime;
     // By index: a report may enable or disable scroll views.
+    bool scrolling = false;
     for (std::size_t i = 0; i < scrollRects_.size(); ++i) {
         ScrollRect* s = scrollRects_[i].Get();
-        if (s && s->IsActiveAndEnabled() && !s->IsDestroyPending()) s->LateStep(dt);
+        if (s && s->IsActiveAndEnabled() && !s->IsDestroyPending()) {
+            s->LateStep(dt);
+            scrolling = true;
+        }
     }
     std::erase_if(scrollRects_, [](const Handle<ScrollRect>& h) { return !h; });
     std::erase_if(canvases_, [](const Handle<Canvas>& h) { return !h; });
-    ForceRebuildLayout();
+    layoutPending_ = !scrolling && !FrameDrawn();
+    if (layoutPending_) FitCanvases();  // what the pass does first, cheaply: a canvas always covers the screen
+    else ForceRebuildLayout();
+}
+
+bool Ui::FrameDrawn() const { return renderer_ && renderer_->DrawsFrames(); }
+
+void Ui::FitCanvases() {
+    for (const Handle<Canvas>& h : canvases_) {
+        Canvas* c = h.Get();
+        if (c && c->IsActiveAndEnabled() && !c->IsDestroyPending()) c->FitScreen();
+    }
 }
 
 void Ui::OnSceneLoaded(Engine&, Scene& scene) {
@@ -212,7 +235,7 @@ void Ui::DeliverTyping() {
         if (!field) break;  // nothing takes typing: it is dropped
         if (t.key == Key::Text) field->AppendText(t.text);
         else if (t.key == Key::Backspace) field->Backspace();
-        else field->DeactivateInputField();
+        else field->Submit();
     }
     typed_.clear();
 }

@@ -10,6 +10,11 @@
 // Step 7, before drawing: scroll views move (inertia) and report moved
 // content, then layout groups and size fitters run. After step 8 the canvases
 // draw over the world in the renderer's overlay.
+//
+// The layout pass runs only when its result is read: in a frame that will be
+// drawn, while a scroll view moves (its limits read the laid-out sizes), and
+// otherwise in step 1 of the next frame when a finger needs the UI under it.
+// A headless frame that nobody looks at and no finger touches lays nothing out.
 
 #include "engine/core/Handle.h"
 #include "engine/core/Subsystem.h"
@@ -54,6 +59,10 @@ public:
     // ---- pointer ----
     // The topmost raycast target under a screen point, or nullptr.
     [[nodiscard]] Graphic* Raycast(Vec2 screenPoint);
+    // Finger `fingerId` is down and went down over a raycast target (as this
+    // frame's input step found it, before any click changed the UI). Such a
+    // touch belongs to the UI: the world neither draws nor drags with it.
+    [[nodiscard]] bool IsPressOverUi(int fingerId) const { return pointers_.PressedOverUi(fingerId); }
 
     // ---- text input ----
     [[nodiscard]] InputField* GetFocused() const;
@@ -61,7 +70,7 @@ public:
     // Typing for the focused field, applied in the next input step.
     void QueueText(std::string_view utf8);
     void QueueBackspace() { QueueKey(Key::Backspace); }
-    void QueueSubmit() { QueueKey(Key::Submit); }
+    void QueueSubmit() { QueueKey(Key::Submit); }  // return: the edit ends, then the field's onSubmit
     // Text, backspace, return and paste from the window's events; false for other events.
     bool HandleSdlEvent(const SDL_Event& event);
     // Called by the fields themselves.
@@ -101,6 +110,8 @@ private:
 
     void QueueKey(Key key) { typed_.push_back({key, {}}); }
     void HookRenderer();
+    [[nodiscard]] bool FrameDrawn() const;
+    void FitCanvases();
     void ScanOnce();
     void CollectItems();
     void CollectFrom(Transform& t, bool clipped, ScreenRect clip);
@@ -113,6 +124,7 @@ private:
     Renderer* renderer_ = nullptr;  // a sibling subsystem, which lives as long as this one
     std::unique_ptr<UiTextures> textures_;
     bool scanned_ = false;
+    bool layoutPending_ = false;  // the last render step skipped the layout pass
     std::vector<Handle<Canvas>> canvases_;
     std::vector<Canvas*> sortedCanvases_;  // scratch, one pass
     std::vector<Handle<ScrollRect>> scrollRects_;

@@ -9,6 +9,7 @@
 #include "game/gameplay/LevelCompletionSuccessManager.h"
 #include "game/ui/FakeLeaderboard.h"
 #include "game/ui/FakeLeaderboardStarsFiller.h"
+#include "game/ui/PlayerNicknameSetter.h"
 #include "game/ui/RankCalculator.h"
 #include "game/ui/UIRestartButtonController.h"
 #include "game/utils/VornUtility.h"
@@ -74,6 +75,8 @@ engine::Routine GameManager::FinishLevel() {
     }
     if (fakeLeaderboard) {
         fakeLeaderboard->GetGameObject().SetActive(true);
+        // A first-time player names themselves over the leaderboard before it climbs.
+        while (PlayerNicknameSetter::AnyAsking(engine)) co_await engine::NextFrame{};
         if (auto* filler = engine.FindObjectOfType<FakeLeaderboardStarsFiller>(true)) filler->FillFakeLeaderboardCanvasStars();
         co_await fakeLeaderboard->StartFakeLeaderboardCO(oldRank, newRank);
     } else {

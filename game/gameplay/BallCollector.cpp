@@ -3,10 +3,21 @@
 #include "engine/core/Engine.h"
 #include "engine/physics2d/Collider2D.h"
 #include "game/gameplay/LevelCompletionSuccessManager.h"
+#include "game/gameplay/SceneCounts.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
 namespace VornGames {
+
+void BallCollector::CheckScene(engine::SceneIssues& issues) const {
+    if (!ActiveOnLoad(GetGameObject())) return;
+    if (BallsOnLoad(GetGameObject().GetScene(), liquidTypeAccept) == 0)
+        issues.Error("LiquidTypeAccept", fmt::format("the cup takes {}, but no ball of the level is {}: it can never count",
+                                                     EnumNamesOf(liquidTypeAccept)[static_cast<std::size_t>(liquidTypeAccept)],
+                                                     EnumNamesOf(liquidTypeAccept)[static_cast<std::size_t>(liquidTypeAccept)]));
+}
 
 void BallCollector::Awake() { FindLiquidTypeOfThisInScene(); }
 

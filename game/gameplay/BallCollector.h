@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/SceneIssues.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/Ball2D.h"
 #include "game/gameplay/BallCollectorCountDisplayer.h"
@@ -19,8 +20,12 @@ class BallCollector : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<BallCollector>& t) {
         t.Field("ballCollectorCountDisplayer", &BallCollector::ballCollectorCountDisplayer)
-            .Field("LiquidTypeAccept", &BallCollector::liquidTypeAccept);
+            .Field("LiquidTypeAccept", &BallCollector::liquidTypeAccept)
+            .SceneCheck(&BallCollector::CheckScene);
     }
+
+    // For the scene checks: a cup whose liquid no ball of the level has can never count.
+    void CheckScene(engine::SceneIssues& issues) const;
 
     [[nodiscard]] Liquid LiquidTypeAccept() const { return liquidTypeAccept; }
     // Balls of the accepted liquid in the level at creation (final after Awake).

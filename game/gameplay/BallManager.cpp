@@ -47,20 +47,38 @@ void BallManager::OnTriggerEnter2D(engine::Collider2D& other) {
     Ball2D* ball = other.GetGameObject().GetComponent<Ball2D>();
     if (!ball) return;
     const engine::Handle<Ball2D> entered(ball);
+    if (!Tracks(ball->LiquidType())) return;
     if (std::find(ballsAreTracking.begin(), ballsAreTracking.end(), entered) != ballsAreTracking.end()) return;
-    if (Tracks(ball->LiquidType())) ballsAreTracking.push_back(entered);
+    for (const Entered& e : enteredNotLoose_)
+        if (e.ball == entered) return;
+    const engine::Vec3 p = ball->GetTransform().GetPosition();
+    enteredNotLoose_.push_back({entered, {p.x, p.y}});
+}
+
+void BallManager::PromoteMovedBalls() {
+    std::erase_if(enteredNotLoose_, [this](const Entered& e) {
+        const Ball2D* ball = e.ball.Get();
+        if (!ball) return true;  // gone before it ever moved: never loose
+        const engine::Vec3 p = ball->GetTransform().GetPosition();
+        if (engine::Vec2::Distance({p.x, p.y}, e.at) < kLooseDistance) return false;
+        ballsAreTracking.push_back(e.ball);
+        return true;
+    });
 }
 
 void BallManager::BallCatcher_OnBallWentOut(Ball2D& ball) { StopTracking(ball); }
 void BallManager::BallCollector_OnBallEnteredCollector(Ball2D& ball) { StopTracking(ball); }
 
 void BallManager::StopTracking(Ball2D& ball) {
-    const auto found = std::find(ballsAreTracking.begin(), ballsAreTracking.end(), engine::Handle<Ball2D>(&ball));
+    const engine::Handle<Ball2D> gone(&ball);
+    const auto found = std::find(ballsAreTracking.begin(), ballsAreTracking.end(), gone);
     if (found != ballsAreTracking.end()) ballsAreTracking.erase(found);
+    std::erase_if(enteredNotLoose_, [&](const Entered& e) { return e.ball == gone; });
 }
 
 void BallManager::Update() {
     if (isEnoughBallStable) return;
+    PromoteMovedBalls();
     const engine::Input& input = engine::Input::Of(GetEngine());
     if (input.GetMouseButtonDown(0) || input.GetMouseButton(0)) {
         if (pendingWait) StopRoutine(pendingWait);

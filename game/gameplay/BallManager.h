@@ -4,8 +4,14 @@
 // loose and all of them are slower than `minMagnitudeToBeStable` while nobody
 // touches the screen, it waits `waitTimeToTriggerRestartButton` seconds and asks
 // the restart button to roll. A touch during the wait cancels it.
+//
+// A ball of a tracked liquid that enters the zone is loose only once it has
+// moved `kLooseDistance` from where it entered: balls resting in a closed
+// hopper are waiting for the player, not stalled, so a level never calls for
+// a retry before anything has left its hopper.
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/Liquid.h"
 
@@ -27,6 +33,9 @@ public:
     // ceil((float(percentage) / 100) * float(balls)), in single precision and in
     // this order (the star amounts use the other order; 30 % of 50 gives 16 here).
     [[nodiscard]] static int LeastAmountFor(int percentage, int balls);
+    // World units a ball travels from its entry point before it counts as loose
+    // (five ball widths: more than a hopper's balls settle, less than any fall).
+    static constexpr float kLooseDistance = 1.0f;
 
     [[nodiscard]] int LeastAmountOfBallsNeedsToBeTracking() const { return leastAmountOfBallsNeedsToBeTracking; }
     // Loose balls, in the order they entered; one destroyed by other means stays
@@ -47,6 +56,8 @@ public:
 private:
     [[nodiscard]] bool Tracks(Liquid liquid) const;
     void StopTracking(Ball2D& ball);
+    // Balls that have left their entry point join the loose ones.
+    void PromoteMovedBalls();
     void IsAllBallStable();
     engine::Routine Deneme();
 
@@ -57,6 +68,11 @@ private:
 
     int leastAmountOfBallsNeedsToBeTracking = 0;
     std::vector<engine::Handle<Ball2D>> ballsAreTracking;
+    struct Entered {
+        engine::Handle<Ball2D> ball;
+        engine::Vec2 at;  // where it entered the zone
+    };
+    std::vector<Entered> enteredNotLoose_;  // in the zone, not yet moved away (a hopper's balls)
     bool isEnoughBallStable = false;  // the roll was asked for: final
     engine::RoutineHandle pendingWait;
 };

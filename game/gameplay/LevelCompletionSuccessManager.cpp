@@ -4,6 +4,7 @@
 #include "game/gameplay/Ball2D.h"
 #include "game/gameplay/BallCollector.h"
 #include "game/gameplay/LevelButtons.h"
+#include "game/gameplay/SceneCounts.h"
 
 #include <fmt/format.h>
 
@@ -30,23 +31,12 @@ int LevelCompletionSuccessManager::StarPercentage(int n) const {
 
 namespace {
 
-// The scene being checked is not live yet: an object counts when it and its parents are set active.
-bool ActiveOnLoad(const engine::GameObject& object) {
-    for (const engine::Transform* t = &object.GetTransform(); t; t = t->GetParent())
-        if (!t->GetGameObject().IsActiveSelf()) return false;
-    return true;
-}
-
 // What the cups of `scene` will count on creation: the balls of each cup's liquid.
 int BallsTheCupsCount(const engine::Scene& scene) {
     int total = 0;
     for (const auto& cupObject : scene.Objects()) {
         const BallCollector* cup = cupObject->GetComponent<BallCollector>();
-        if (!cup || !ActiveOnLoad(*cupObject)) continue;
-        for (const auto& ballObject : scene.Objects()) {
-            const Ball2D* ball = ballObject->GetComponent<Ball2D>();
-            if (ball && ActiveOnLoad(*ballObject) && ball->LiquidType() == cup->LiquidTypeAccept()) ++total;
-        }
+        if (cup && ActiveOnLoad(*cupObject)) total += BallsOnLoad(scene, cup->LiquidTypeAccept());
     }
     return total;
 }
@@ -54,14 +44,28 @@ int BallsTheCupsCount(const engine::Scene& scene) {
 }  // namespace
 
 void LevelCompletionSuccessManager::CheckScene(engine::SceneIssues& issues) const {
-    const int total = BallsTheCupsCount(GetGameObject().GetScene());
+    const engine::Scene& scene = GetGameObject().GetScene();
+    if (CupsOnLoad(scene) == 0) {
+        issues.Error({}, "the level has no cup (BallCollector): no ball can ever be counted");
+        return;
+    }
+    const int total = BallsTheCupsCount(scene);
+    if (total == 0) return;  // each cup reports that no ball of the level is of its liquid
     const char* fields[] = {"firstStarPercentage", "secondStarPercentage", "thirdStarPercentage"};
     for (int star = 1; star <= 3; ++star) {
-        const int amount = BallAmountFor(total, StarPercentage(star));
+        const int percentage = StarPercentage(star);
+        if (percentage < 1 || percentage > 100) {
+            issues.Error(fields[star - 1], fmt::format("star {} is at {} %: a star percentage is 1 to 100", star, percentage));
+            continue;
+        }
+        if (star > 1 && percentage < StarPercentage(star - 1))
+            issues.Error(fields[star - 1], fmt::format("star {} at {} % is below star {} at {} %: the stars go up in order",
+                                                       star, percentage, star - 1, StarPercentage(star - 1)));
+        const int amount = BallAmountFor(total, percentage);
         if (amount > total)
             issues.Error(fields[star - 1], fmt::format("star {} needs {} balls at {} %, but the cups count only {}: "
                                                        "it can never be earned",
-                                                       star, amount, StarPercentage(star), total));
+                                                       star, amount, percentage, total));
     }
 }
 

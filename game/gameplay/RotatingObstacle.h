@@ -3,6 +3,7 @@
 // kinematic, so the turn moves it as a solid that carries and flings balls.
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneIssues.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
@@ -15,8 +16,17 @@ public:
         t.Field("endValue", &RotatingObstacle::endValue)
             .Field("duration", &RotatingObstacle::duration)
             .Field("loopType", &RotatingObstacle::loopType)
-            .Field("ease", &RotatingObstacle::ease);
+            .Field("ease", &RotatingObstacle::ease)
+            .SceneCheck(&RotatingObstacle::CheckScene);
     }
+
+    [[nodiscard]] engine::Vec3 EndValue() const { return endValue; }
+    [[nodiscard]] engine::LoopType GetLoopType() const { return loopType; }
+
+    // The turn starts from the angle as read (0..360), so a bar placed at -25
+    // degrees rocking to +25 would sweep -310 degrees: a rocking bar whose turn
+    // exceeds half a circle is reported.
+    void CheckScene(engine::SceneIssues& issues) const;
 
     void Awake() override;
     void Start() override;

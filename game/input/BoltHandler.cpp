@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Collider2D.h"
 #include "game/utils/ExtensionMethods.h"
 
 namespace VornGames {
@@ -12,7 +13,15 @@ void BoltHandler::Reflect(engine::TypeBuilder<BoltHandler>& t) {
         .Field("_transform", &BoltHandler::_transform)
         .Field("boxCollider", &BoltHandler::boxCollider)
         .Field("minX", &BoltHandler::minX)
-        .Field("maxX", &BoltHandler::maxX);
+        .Field("maxX", &BoltHandler::maxX)
+        .SceneCheck(&BoltHandler::CheckScene);
+}
+
+void BoltHandler::CheckScene(engine::SceneIssues& issues) const {
+    if (!GetGameObject().GetComponent<engine::Collider2D>())
+        issues.Error({}, "the pin has no collider of its own: a finger can never take it");
+    if (!GetGameObject().GetComponentInChildren<engine::BoxCollider2D>(true))
+        issues.Error({}, "the pin has no bar: no box collider on it or a child to hold the balls and set its travel");
 }
 
 void BoltHandler::Awake() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneIssues.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "game/input/IClickable.h"
@@ -15,6 +16,9 @@ namespace VornGames {
 class BoltHandler : public engine::Component, public IClickable {
 public:
     static void Reflect(engine::TypeBuilder<BoltHandler>& t);
+    // For the scene checks: a pin needs a collider of its own for the finger to
+    // take, and a bar (a box collider on it or a child) that sets its travel.
+    void CheckScene(engine::SceneIssues& issues) const;
 
     // The travel, world x; fixed on the first frame.
     [[nodiscard]] float MinX() const { return minX; }

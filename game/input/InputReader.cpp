@@ -4,8 +4,11 @@
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
 #include "game/framework/ConstantContainer.h"
 #include "game/utils/Helpers.h"
+
+#include <fmt/format.h>
 
 namespace VornGames {
 
@@ -24,7 +27,14 @@ void InputReader::Reflect(engine::TypeBuilder<InputReader>& t) {
         .Field("blockRaycastLayerParameter", &InputReader::blockRaycastLayerParameter)
         .Field("lastMousePosition", &InputReader::lastMousePosition)
         .Field("CurrentLine", &InputReader::CurrentLine)
-        .Field("isSketching", &InputReader::isSketching);
+        .Field("isSketching", &InputReader::isSketching)
+        .SceneCheck(&InputReader::CheckScene);
+}
+
+void InputReader::CheckScene(engine::SceneIssues& issues) const {
+    if (maxDrawingLength <= 0.0f)
+        issues.Error("maxDrawingLength", fmt::format("an ink budget of {:g} lets no line be drawn: give it more than 0",
+                                                     maxDrawingLength));
 }
 
 IClickable* InputReader::CurrentIClickable() const {
@@ -80,6 +90,7 @@ void InputReader::DragStep(const engine::Touch* touch) {
         return;
     }
     if (touch->phase == engine::TouchPhase::Began) {
+        if (BeganOnUi(*touch)) return;
         CastTouchRay(*touch, draggingLayer);
         if (hits_.empty()) return;
         const engine::RaycastHit2D nearest = hits_.front();
@@ -115,7 +126,7 @@ void InputReader::DrawStep(const engine::Touch* touch) {
 }
 
 void InputReader::BeginStroke(const engine::Touch& touch) {
-    if (isSketching) return;
+    if (isSketching || BeganOnUi(touch)) return;
     CastTouchRay(touch, layers);
     if (hits_.empty() || AnyHitBlocks()) return;
     const engine::Vec2 start = hits_.front().point;
@@ -146,6 +157,13 @@ void InputReader::MoveStroke(const engine::Touch& touch) {
     CurrentLine->SetPosition(p);
     CurrentLineTotalLength += engine::Vec2::Distance(lastMousePosition, p);
     lastMousePosition = p;
+}
+
+// The UI owns a touch that went down on one of its buttons or panels, whatever
+// the level's blocked bands (world units) say about the spot.
+bool InputReader::BeganOnUi(const engine::Touch& touch) const {
+    const engine::Ui* ui = engine::Ui::Find(GetEngine());
+    return ui && ui->IsPressOverUi(touch.fingerId);
 }
 
 bool InputReader::CurrentLineRemoved() const {

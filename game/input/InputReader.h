@@ -15,6 +15,7 @@
 #include "engine/core/EventSink.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneIssues.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/TouchPhase.h"
 #include "engine/core/LayerTable.h"
@@ -38,6 +39,8 @@ public:
     static constexpr float kRayLength = 999.0f;  // world units along the touch ray
 
     static void Reflect(engine::TypeBuilder<InputReader>& t);
+    // For the scene checks: a budget of 0 or less lets no stroke be drawn.
+    void CheckScene(engine::SceneIssues& issues) const;
 
     [[nodiscard]] engine::EventSink<Line&> OnSketchBegin() { return engine::EventSink<Line&>(onSketchBegin_); }
     [[nodiscard]] engine::EventSink<> OnNotAllowedMoreDraw() { return engine::EventSink<>(onNotAllowedMoreDraw_); }
@@ -69,6 +72,7 @@ private:
     // Hits of the touch ray on `mask` into hits_, nearest first.
     void CastTouchRay(const engine::Touch& touch, engine::LayerMask mask);
     [[nodiscard]] bool AnyHitBlocks() const;
+    [[nodiscard]] bool BeganOnUi(const engine::Touch& touch) const;
     // The stroke's line is gone or going (the trimming took it).
     [[nodiscard]] bool CurrentLineRemoved() const;
 

@@ -10,18 +10,36 @@
 
 namespace VornGames {
 
+bool PlayerNicknameSetter::AnyAsking(const engine::Engine& engine) {
+    for (const PlayerNicknameSetter* setter : engine.FindObjectsOfType<PlayerNicknameSetter>())
+        if (setter->IsAsking()) return true;
+    return false;
+}
+
 void PlayerNicknameSetter::Awake() {
     const std::string nickname = GetEngine().GetPrefs().GetString(kNicknameKey, kDefaultNickname);
     if (nickname == kDefaultNickname) {
         OpenNicknameSetterPopup();
         return;
     }
-    Block(false);
+    SetDimmerCatchesPresses(false);
     if (engine::RectTransform* popup = nicknamePopupRt.Get()) popup->GetGameObject().SetActive(false);
 }
 
 void PlayerNicknameSetter::Start() {
-    if (engine::InputField* field = inputField.Get()) field->SetCharacterLimit(maxCharacterLimit);
+    engine::InputField* field = inputField.Get();
+    if (!field) return;
+    field->SetCharacterLimit(maxCharacterLimit);
+    if (!asking_) return;
+    field->onSubmit.Subscribe(this, &PlayerNicknameSetter::InputField_OnSubmit);
+    subscribed_ = true;
+    field->ActivateInputField();  // a keyboard types at once, no tap on the field needed
+}
+
+void PlayerNicknameSetter::OnDisable() {
+    if (!subscribed_) return;
+    if (engine::InputField* field = inputField.Get()) field->onSubmit.Unsubscribe(this, &PlayerNicknameSetter::InputField_OnSubmit);
+    subscribed_ = false;
 }
 
 void PlayerNicknameSetter::Update() { SetInteractabilityOfConfirmButton(); }
@@ -37,7 +55,8 @@ void PlayerNicknameSetter::SetInteractabilityOfConfirmButton() {
 }
 
 void PlayerNicknameSetter::OpenNicknameSetterPopup() {
-    Block(true);
+    asking_ = true;
+    SetDimmerCatchesPresses(true);
     engine::Image* dim = screenDimmed.Get();
     engine::RectTransform* popup = nicknamePopupRt.Get();
     engine::TweenHandle sequence = engine::Tweens::Of(GetEngine()).NewSequence();
@@ -46,11 +65,26 @@ void PlayerNicknameSetter::OpenNicknameSetterPopup() {
     sequence.SetEase(engine::Ease::InOutSine).SetDelay(0.2f);
 }
 
+// Return confirms a valid name, as the button would; a name too short keeps
+// the field focused so the player can go on typing.
+void PlayerNicknameSetter::InputField_OnSubmit(const std::string&) {
+    if (!asking_) return;
+    const engine::Button* button = nicknameConfirmButton.Get();
+    if (IsNicknameValid() && (!button || button->IsEnabled())) {
+        SetPlayerNickname();
+        return;
+    }
+    if (engine::InputField* field = inputField.Get()) field->ActivateInputField();
+}
+
 void PlayerNicknameSetter::SetPlayerNickname() {
+    if (!asking_) return;  // one confirmation: the button and return may both come
+    asking_ = false;
     if (engine::Button* button = nicknameConfirmButton.Get()) button->SetEnabled(false);
-    const engine::InputField* field = inputField.Get();
+    engine::InputField* field = inputField.Get();
     const std::string nickname = IsNicknameValid() && field ? field->GetText() : std::string(kDefaultNickname);
     GetEngine().GetPrefs().SetString(kNicknameKey, nickname);
+    if (field) field->DeactivateInputField();
     StartRoutine(CloseNicknameSetterPopup());
 }
 
@@ -58,13 +92,17 @@ engine::Routine PlayerNicknameSetter::CloseNicknameSetterPopup() {
     if (engine::Image* dim = screenDimmed.Get())
         co_await engine::WaitForCompletion(
             engine::tween::DoFade(*dim, 0.0f, fadeOutDurationInSecs).SetEase(engine::Ease::InOutSine));
-    Block(false);
-    if (engine::RectTransform* popup = nicknamePopupRt.Get())
-        engine::tween::DoScale(*popup, 0.0f, scaleOutDurationInSecs).SetEase(engine::Ease::InOutSine);
+    SetDimmerCatchesPresses(false);
+    engine::RectTransform* popup = nicknamePopupRt.Get();
+    if (!popup) co_return;
+    co_await engine::WaitForCompletion(
+        engine::tween::DoScale(*popup, 0.0f, scaleOutDurationInSecs).SetEase(engine::Ease::InOutSine));
+    // Closed: the whole popup leaves the UI, so no part of it can catch a press.
+    if (engine::Transform* canvas = popup->GetGameObject().GetTransform().GetParent()) canvas->GetGameObject().SetActive(false);
 }
 
-void PlayerNicknameSetter::Block(bool on) {
-    if (engine::Collider2D* blocker = raycastBlocker.Get()) blocker->SetEnabled(on);
+void PlayerNicknameSetter::SetDimmerCatchesPresses(bool on) {
+    if (engine::Image* dim = screenDimmed.Get()) dim->SetRaycastTarget(on);
 }
 
 }  // namespace VornGames

@@ -5,12 +5,14 @@
 // units, as phone text fields count) is within the limits; confirming stores
 // the name and closes the popup.
 //
-// The UI does not take touches away from the drawing, so while the popup is up
-// a full-screen collider on the "Block Raycast" layer (`raycastBlocker`) keeps
-// taps from drawing lines; it stops blocking once the dimming has faded out.
+// The popup opens with the field focused, so a keyboard types straight into
+// it, and return confirms as the button does. While it is up the full-screen
+// dimmer takes every press (the UI owns its touches: nothing under it draws or
+// is clicked). Once closed nothing of it catches a press: the dimmer stops
+// being a raycast target when its fade-out ends and the popup's canvas goes
+// inactive after the shrink.
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/physics2d/Collider2D.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,25 +34,30 @@ public:
             .Field("inputField", &PlayerNicknameSetter::inputField)
             .Field("minCharacterLimit", &PlayerNicknameSetter::minCharacterLimit)
             .Field("maxCharacterLimit", &PlayerNicknameSetter::maxCharacterLimit)
-            .Field("nicknameConfirmButton", &PlayerNicknameSetter::nicknameConfirmButton)
-            .Field("raycastBlocker", &PlayerNicknameSetter::raycastBlocker);
+            .Field("nicknameConfirmButton", &PlayerNicknameSetter::nicknameConfirmButton);
         t.Action("SetPlayerNickname", &PlayerNicknameSetter::SetPlayerNickname);
     }
 
     // The confirm button's click: stores the typed name (or "YOU" when it is
     // not valid) and closes the popup. Answers one click only.
     void SetPlayerNickname();
+    // The popup is open or opening and has not been confirmed: the level's end waits for it.
+    [[nodiscard]] bool IsAsking() const { return asking_; }
+    // Some live setter of the scene is asking.
+    [[nodiscard]] static bool AnyAsking(const engine::Engine& engine);
 
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     [[nodiscard]] bool IsNicknameValid() const;
     void SetInteractabilityOfConfirmButton();
     void OpenNicknameSetterPopup();
     [[nodiscard]] engine::Routine CloseNicknameSetterPopup();
-    void Block(bool on);
+    void InputField_OnSubmit(const std::string& text);
+    void SetDimmerCatchesPresses(bool on);
 
     engine::Handle<engine::RectTransform> nicknamePopupRt;
     engine::Handle<engine::Image> screenDimmed;
@@ -60,7 +67,8 @@ private:
     int minCharacterLimit = 0;
     int maxCharacterLimit = 0;
     engine::Handle<engine::Button> nicknameConfirmButton;
-    engine::Handle<engine::Collider2D> raycastBlocker;  // full screen, on "Block Raycast"
+    bool asking_ = false;
+    bool subscribed_ = false;
 };
 
 }  // namespace VornGames

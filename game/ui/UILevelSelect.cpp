@@ -1,15 +1,13 @@
 #include "game/ui/UILevelSelect.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics2d/BoxCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
-#include "game/framework/ConstantContainer.h"
+#include "engine/ui/UiGeometry.h"
+#include "engine/ui/UiTweens.h"
 #include "game/framework/LevelManager.h"
 #include "game/ui/LevelProgress.h"
 #include "game/ui/UILevelContentController.h"
 #include "game/ui/UILevelSlot.h"
-#include "game/utils/Helpers.h"
 
 #include <string>
 
@@ -45,6 +43,9 @@ void UILevelSelect::CreateSlots() {
         }
         slots_.emplace_back(slot);
     }
+    // The content is as tall as its rows, so the scroll view scrolls once they do not fit.
+    const int rows = (static_cast<int>(slots_.size()) + cols - 1) / cols;
+    content->SetSizeDelta({content->GetSizeDelta().x, static_cast<float>(rows) * slotSpacing.y});
 }
 
 std::vector<UILevelSlot*> UILevelSelect::Slots() const {
@@ -58,7 +59,8 @@ void UILevelSelect::OpenLevelSelect() {
     if (open_) return;
     open_ = true;
     ShowProgress();
-    SetBlockedArea(true);
+    HideBottomBand(true);
+    GetGameObject().GetTransform().SetAsLastSibling();  // over every other part of the HUD
     if (engine::RectTransform* root = list.Get()) root->GetGameObject().SetActive(true);
     if (UILevelContentController* opening = levelContentController.Get()) opening->OpenLevelContentScrollRect();
 }
@@ -68,7 +70,7 @@ void UILevelSelect::CloseLevelSelect() {
     open_ = false;
     if (engine::RectTransform* root = list.Get()) root->GetGameObject().SetActive(false);
     ResetOpening();
-    SetBlockedArea(false);
+    HideBottomBand(false);
 }
 
 // The slot's number is the level's place in the build: the first level is 1.
@@ -83,25 +85,28 @@ void UILevelSelect::ShowProgress() {
     }
 }
 
-// The input reader draws wherever its ray meets the drawing surface and no
-// blocked area; the UI does not stop it, so the open list lies over a blocked area.
-void UILevelSelect::SetBlockedArea(bool on) {
-    engine::Engine& engine = GetEngine();
-    engine::Transform* area = blockedArea_.Get();
-    if (!area && on) {
-        engine::GameObject& object = engine.CreateObject("LevelSelectBlockedArea");
-        object.SetLayer(engine.GetLayers().NameToLayer(ConstantContainer::LayerNames::BLOCK_RAYCAST));
-        object.AddComponent<engine::BoxCollider2D>().SetSize({kBlockedAreaSize, kBlockedAreaSize});
-        area = &object.GetTransform();
-        blockedArea_ = engine::Handle<engine::Transform>(area);
+// The buttons of the HUD's bottom band are this object's siblings; the ones
+// hidden here are shown again on closing (a button hidden by the level stays so).
+void UILevelSelect::HideBottomBand(bool hide) {
+    if (!hide) {
+        for (const auto& hidden : hiddenBand_)
+            if (engine::GameObject* o = hidden.Get()) o->SetActive(true);
+        hiddenBand_.clear();
+        return;
     }
-    if (!area) return;
-    if (on) {
-        const engine::Camera* camera = Utils::Helpers::MainCamera(engine);
-        const engine::Vec3 at = camera ? camera->GetTransform().GetPosition() : engine::Vec3{};
-        area->SetPosition({at.x, at.y, 0.0f});
+    engine::Transform* parent = GetGameObject().GetTransform().GetParent();
+    if (!parent) return;
+    for (engine::Transform* sibling : parent->Children()) {
+        engine::GameObject& o = sibling->GetGameObject();
+        if (&o == &GetGameObject() || !o.IsActiveSelf()) continue;
+        const auto* rt = dynamic_cast<const engine::RectTransform*>(sibling);
+        if (!rt) continue;
+        const engine::ScreenRect r = engine::ui::ScreenBounds(*rt);
+        if (r.y + r.height * 0.5f >= kBottomBandHeight) continue;
+        hiddenBand_.emplace_back(&o);
     }
-    area->GetGameObject().SetActive(on);
+    for (const auto& hidden : hiddenBand_)
+        if (engine::GameObject* o = hidden.Get()) o->SetActive(false);
 }
 
 // Back to the state the opening starts from: menu at full size, list aside, slots at 0.
@@ -123,10 +128,26 @@ void UILevelSelect::ResetOpening() {
 void UILevelSelect::ChooseLevel(int buildIndex) {
     engine::Engine& engine = GetEngine();
     if (!open_ || buildIndex < LevelManager::kFirstLevelScene || buildIndex >= engine.SceneCount()) return;
-    if (buildIndex > LevelProgress::FurthestLevel(engine.GetPrefs())) return;
+    if (buildIndex > LevelProgress::FurthestLevel(engine.GetPrefs())) {
+        Refuse(buildIndex);
+        return;
+    }
     engine::tween::KillAll(engine);
     engine.GetPrefs().SetInt(LevelManager::kSceneKey, buildIndex);
     engine.LoadScene(buildIndex);
+}
+
+void UILevelSelect::Refuse(int buildIndex) {
+    for (UILevelSlot* slot : Slots())
+        if (slot->BuildIndex() == buildIndex) slot->Refuse();
+    engine::UiText* text = refusalText.Get();
+    if (!text) return;
+    const int furthest = LevelProgress::FurthestLevel(GetEngine().GetPrefs());
+    text->SetText("LOCKED: FINISH LEVEL " + std::to_string(furthest - LevelManager::kFirstLevelScene + 1) + " FIRST");
+    engine::tween::Kill(*text);
+    text->GetGameObject().SetActive(true);
+    text->SetAlpha(1.0f);
+    engine::tween::DoFade(*text, 0.0f, 0.4f).SetDelay(kRefusalShowsForSecs);
 }
 
 }  // namespace VornGames

@@ -213,13 +213,16 @@ class Level:
         self.objects.append(obj)
 
     def seesaw(self, x, y, length, amplitude, duration):
+        """A bar rocking between +amplitude and -amplitude degrees. It starts at +amplitude:
+        the tween reads the start angle in 0..360, so a start of -25 reads as 335 and the
+        full-angle turn to +25 would sweep -310 degrees."""
         obj = {"name": self.name("Seesaw"), "layer": "Obstacle", "position": [r(x), r(y)],
-               "rotation": -amplitude,
+               "rotation": amplitude,
                "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
                               {"type": "BoxCollider2D", "size": [r(length), 0.2]},
                               {"type": "SpriteRenderer", "shape": "RoundedBox", "size": [r(length), 0.2],
                                "color": "#8FD3FF", "cornerRadius": 0.5},
-                              {"type": "RotatingObstacle", "endValue": [0, 0, amplitude], "duration": duration,
+                              {"type": "RotatingObstacle", "endValue": [0, 0, -amplitude], "duration": duration,
                                "loopType": "Yoyo", "ease": "InOutSine"}]}
         self.objects.append(obj)
 

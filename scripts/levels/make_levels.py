@@ -249,7 +249,7 @@ def seesaw(L):
     L.budget = 10
     L.stars = (30, 60, 85)
     L.solution.stroke((3.6, 1.2), (-1.9, -5.4))
-    L.solution.frame = max(L.solution.frame, 240)  # the bar tilts right as the water lands
+    L.solution.frame = max(L.solution.frame, 362)  # the bar tilts right as the water lands
     L.solution.pull(pin)
 
 
@@ -467,9 +467,9 @@ def seesaw_sort(L):
     L.zone = (-9.5, 3.3)
     L.solution.stroke((1.8, 0.2), (2.6, -1.4))
     L.solution.stroke((-1.8, 0.2), (-2.6, -1.4))
-    L.solution.frame = max(L.solution.frame, 390)  # lava as the bar tips right
+    L.solution.frame = max(L.solution.frame, 510)  # lava as the bar tips right
     L.solution.pull(lava)
-    L.solution.frame = max(L.solution.frame, 520)  # water as the bar tips right again
+    L.solution.frame = max(L.solution.frame, 640)  # water as the bar tips right again
     L.solution.pull(water)
 
 
@@ -524,9 +524,9 @@ def seesaw_fire(L):
     L.tracking = 17
     L.zone = (-9.5, 3.4)
     L.solution.stroke((1.8, 0.2), (2.35, -1.3))
-    L.solution.frame = max(L.solution.frame, 310)  # lava on the beat
+    L.solution.frame = max(L.solution.frame, 470)  # lava on the beat
     L.solution.pull(lava)
-    L.solution.frame = max(L.solution.frame, 1180)  # water once the lid has burnt, as the bar tips right
+    L.solution.frame = max(L.solution.frame, 940)  # water once the lid has burnt, as the bar tips right
     L.solution.pull(water)
 
 

@@ -114,7 +114,8 @@ def scene(level):
         canvas["children"].append({"template": "GravityButton"})
     objects.append(canvas)
     if not os.environ.get("LEVELS_BARE"):
-        objects.append({"template": "Leaderboard", "active": False, "children": [{"template": "LeaderboardStars"}]})
-        if level.number == 2:  # where a first run starts: ask for a nickname
-            objects.append({"template": "NicknamePopup"})
+        board = {"template": "Leaderboard", "active": False, "children": [{"template": "LeaderboardStars"}]}
+        if level.number == 2:  # the first leaderboard a new player sees asks for a nickname
+            board["children"].append({"template": "NicknamePopup"})
+        objects.append(board)
     return {"name": f"level_{level.number:03d}", "objects": objects}

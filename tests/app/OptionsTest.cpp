@@ -32,7 +32,9 @@ TEST(OptionsTest, GoodCommandLinesFillTheOptions) {
         {{"--seed", "4294967295"}, [](const Options& o) { return o.seed == 4294967295u; }},
         {{"--soak", "2"}, [](const Options& o) { return o.soak == 2 && o.RunsHeadless(); }},
         {{"--data-dir", "/tmp/d", "--scene", "2"}, [](const Options& o) { return o.dataDir == "/tmp/d"; }},
-        {{"--check-scenes"}, [](const Options& o) { return o.checkScenes; }},
+        {{"--check-scenes"}, [](const Options& o) { return o.checkScenes && !o.replay; }},
+        {{"--check-scenes", "--replay"}, [](const Options& o) { return o.checkScenes && o.replay; }},
+        {{"--level", "mine.json", "--headless"}, [](const Options& o) { return o.level == "mine.json"; }},
         {{"--verbose", "--headless"}, [](const Options& o) { return o.verbose && o.headless; }},
         {{"--headless"}, [](const Options& o) { return !o.verbose; }},
         {{"--encrypt-file", "a", "b"},
@@ -59,6 +61,8 @@ TEST(OptionsTest, BadCommandLinesAreOneLineAndStatusTwo) {
         {"--record", "t.json", "--input", "s.json"},           {"--encrypt-file", "only-in"},
         {"--encrypt-file", "a", "b", "--decrypt-file", "c", "d"},
         {"--check-scenes", "--decrypt-file", "a", "b"},
+        {"--replay"},               {"--level", "a.json", "--scene", "3"},
+        {"--level", "a.json", "--demo", "physics"},
     };
     for (const auto& args : cases) {
         std::string joined;
@@ -86,7 +90,7 @@ TEST(OptionsTest, HelpListsEveryOption) {
     EXPECT_TRUE(r.error.empty());
     for (const char* option : {"--scene N", "--demo NAME", "--record FILE", "--headless", "--input FILE",
                                "--frames N", "--until-settled", "--screenshot FILE.png", "--seed N",
-                               "--soak N", "--data-dir DIR", "--check-scenes", "--encrypt-file IN OUT",
+                               "--soak N", "--data-dir DIR", "--check-scenes", "--replay", "--level FILE", "--encrypt-file IN OUT",
                                "--decrypt-file IN OUT", "--verbose", "--help", "--version"}) {
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
     }

@@ -103,12 +103,13 @@ TEST_F(RunOutputsTest, UnwritableScreenshotFailsTheRun) {
     EXPECT_EQ(testsupport::CountLines(err.str()), 1) << err.str();
 }
 
-// A fixture build whose only level has a two-stroke solution.
+// A fixture build whose only level has the solution a test writes.
 class SoakTest : public testing::Test {
 protected:
     SoakTest() {
         std::filesystem::copy(BRIMFUL_TEST_DATA_DIR "/app/fixture/good", dir / "assets",
                               std::filesystem::copy_options::recursive);
+        std::filesystem::remove_all(dir / "assets" / "solutions");  // each test writes the one it plays
         config.assetsFolder = dir / "assets";
     }
     TempFolder dir;

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -32,6 +33,9 @@ protected:
     RectTransform* content = nullptr;
     engine::VerticalLayoutGroup* group = nullptr;
     std::vector<RectTransform*> rows;
+
+    // Frames are drawn (a headless renderer that keeps them), so each is laid out.
+    engine::Renderer& renderer = engine.AddSubsystem<engine::Renderer>();
 
     void SetUp() override {
         content = &Rect("Content", nullptr, {{0, 1}, {0, 1}, {0, 1}, {0, 0}, {400, 0}});
@@ -75,6 +79,21 @@ TEST_F(Layout, RunsAfterTweensAndBeforeDrawingInTheSameFrame) {
     ASSERT_NE(adder.added, nullptr);
     EXPECT_FLOAT_EQ(adder.yWhenAdded, 0) << "not laid out while the frame's hooks run";
     EXPECT_FLOAT_EQ(adder.added->GetAnchoredPosition().y, -(20 + 200 + 10 + 100 + 10 + 100 + 10 + 50));
+}
+
+TEST_F(Layout, WaitsWhileNothingIsDrawnUntilAFingerNeedsIt) {
+    renderer.SetFramesWanted(false);
+    engine.RunFrames(2);
+    EXPECT_EQ(rows[2]->GetAnchoredPosition(), Vec2{}) << "a frame nobody sees is not laid out";
+    fingers.Down(0, {540, 2000});
+    engine.RunFrame();
+    EXPECT_EQ(rows[2]->GetAnchoredPosition(), (Vec2{200, -290})) << "a finger reads the UI laid out";
+    fingers.Up(0, {540, 2000});
+    engine.RunFrame();
+    renderer.SetFramesWanted(true);
+    RectTransform& late = AddRow();
+    engine.RunFrame();
+    EXPECT_EQ(late.GetAnchoredPosition(), (Vec2{200, -400})) << "and a drawn frame is laid out again";
 }
 
 TEST_F(Layout, CanBeForcedAtOnce) {

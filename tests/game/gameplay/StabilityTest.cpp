@@ -6,6 +6,7 @@
 #include "game/gameplay/BallManager.h"
 #include "game/gameplay/BallWentOutOfSightCatcher.h"
 #include "game/gameplay/LevelFailController.h"
+#include "game/ui/UIRestartButtonController.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,8 @@ BallManager& Manager(GameHarness& game) { return *game.Engine().Find("Tracker")-
 
 TEST(StabilityTest, SettledLooseBallsAskForTheRestartAfterTheWait) {
     GameHarness game;
-    ASSERT_TRUE(gametest::LoadScene(game, Tracker(100) + "," + FloorAt(-1.0f) + "," + BallAt("A", "Water", -1, 0) + "," +
-                                              BallAt("B", "Water", 1, 0) + "," + BallAt("L", "Lava", 3, 0)));
+    ASSERT_TRUE(gametest::LoadScene(game, Tracker(100) + "," + FloorAt(-1.0f) + "," + BallAt("A", "Water", -1, 1) + "," +
+                                              BallAt("B", "Water", 1, 1) + "," + BallAt("L", "Lava", 3, 1)));
     game.RunFrames(2);
     EXPECT_EQ(Manager(game).LeastAmountOfBallsNeedsToBeTracking(), 2);
     game.RunFrames(240);
@@ -42,8 +43,8 @@ TEST(StabilityTest, SettledLooseBallsAskForTheRestartAfterTheWait) {
 
 TEST(StabilityTest, AHeldTouchCancelsTheWaitAndKeepsCancelling) {
     GameHarness game;
-    ASSERT_TRUE(gametest::LoadScene(game, Tracker(100, 1.0f) + "," + FloorAt(-1.0f) + "," + BallAt("A", "Water", 0, -0.6f)));
-    game.RunFrames(30);  // settled and waiting
+    ASSERT_TRUE(gametest::LoadScene(game, Tracker(100, 1.0f) + "," + FloorAt(-1.0f) + "," + BallAt("A", "Water", 0, 1.0f)));
+    game.RunFrames(60);  // fallen, settled and waiting
     ASSERT_TRUE(Manager(game).IsWaiting());
     game.Play(R"({"frames": [{"frame": 0, "touches": [{"id": 0, "phase": "Began", "x": 100, "y": 100}]},
                              {"frame": 120, "touches": [{"id": 0, "phase": "Ended", "x": 100, "y": 100}]}]})");
@@ -65,7 +66,7 @@ TEST(StabilityTest, TooFewLooseBallsNeverJudge) {
           {"type": "BallManager", "waitTimeToTriggerRestartButton": 0.1, "liquidTypes": ["Water"],
            "minMagnitudeToBeStable": 0.05, "percentageOfTotalBalls": 50}]},
         {"template": "Cup", "name": "Cup", "position": [4, 8]},)" +
-                  FloorAt(-1.0f) + "," + FloorAt(4.0f, 2.0f) + "," + BallAt("A", "Water", 0, 4.4f) + "," +
+                  FloorAt(-1.0f) + "," + FloorAt(4.0f, 2.0f) + "," + BallAt("A", "Water", 0, 6.0f) + "," +
                   BallAt("B", "Water", -3, -0.6f) + "," + BallAt("C", "Water", -2, -0.6f) + "," +
                   BallAt("D", "Water", 3, -0.6f)));
     game.RunFrames(120);
@@ -76,12 +77,40 @@ TEST(StabilityTest, TooFewLooseBallsNeverJudge) {
 
 TEST(StabilityTest, ALooseBallDestroyedByLavaStaysTrackedAndCountsAsSettled) {
     GameHarness game;
-    ASSERT_TRUE(gametest::LoadScene(game, Tracker(100) + "," + FloorAt(-1.0f) + "," + BallAt("W", "Water", 0, -0.6f) +
-                                              "," + BallAt("L", "Lava", 0, 1.0f) + "," + BallAt("V", "Water", 2, -0.6f)));
+    ASSERT_TRUE(gametest::LoadScene(game, Tracker(100) + "," + FloorAt(-1.0f) + "," + BallAt("W", "Water", 0, 1.0f) +
+                                              "," + BallAt("L", "Lava", 0, 3.0f) + "," + BallAt("V", "Water", 2, 1.0f)));
     game.RunFrames(240);
     EXPECT_EQ(gametest::BallNamed(game, "W"), nullptr);
     EXPECT_EQ(Manager(game).BallsAreTracking().size(), 2u);
     EXPECT_TRUE(Manager(game).IsEnoughBallStable());
+}
+
+TEST(StabilityTest, BallsRestingWhereTheyEnteredAreNotLooseUntilTheyHaveMovedAway) {
+    GameHarness game;
+    // A closed hopper: two balls on a short shelf that a pin (here: the test) takes away.
+    ASSERT_TRUE(gametest::LoadScene(game, Tracker(100, 0.5f) + "," + FloorAt(-1.0f) + "," +
+                                              R"({"name": "Shelf", "position": [0, 4], "components": [
+                                                   {"type": "BoxCollider2D", "size": [3, 0.4]}]},)" +
+                                              BallAt("A", "Water", -0.5f, 4.4f) + "," + BallAt("B", "Water", 0.5f, 4.4f)));
+    game.RunFrames(300);
+    EXPECT_TRUE(Manager(game).BallsAreTracking().empty()) << "waiting in their hopper, not stalled";
+    EXPECT_FALSE(Manager(game).IsWaiting());
+    EXPECT_FALSE(Manager(game).IsEnoughBallStable());
+    game.Engine().Destroy(game.Engine().Find("Shelf"));  // the hopper opens
+    game.RunFrames(150);
+    EXPECT_EQ(Manager(game).BallsAreTracking().size(), 2u) << "fallen: loose";
+    EXPECT_TRUE(Manager(game).IsEnoughBallStable()) << "and settled on the floor: a stall";
+}
+
+TEST(StabilityTest, NoLevelCallsForARetryBeforeAnyBallHasLeftItsHopper) {
+    GameHarness game;
+    for (int level = 2; level < game.Engine().SceneCount(); ++level) {
+        ASSERT_TRUE(game.LoadBuildIndex(level));
+        game.RunFrames(600);
+        const auto* restart = game.Engine().FindObjectOfType<VornGames::UIRestartButtonController>();
+        ASSERT_NE(restart, nullptr) << "level " << level;
+        EXPECT_FALSE(restart->IsRolling()) << "level " << level << " rolled RETRY with no touch in 10 s";
+    }
 }
 
 // A catcher under the floor's gap takes every ball; water balls are reported.

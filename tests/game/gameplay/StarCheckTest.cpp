@@ -13,7 +13,8 @@ using gametest::GameHarness;
 
 namespace {
 
-// A build of one level with `balls` water balls, a water cup and the star percentages.
+// A build of one level with `balls` balls (one of them lava, for its cup), a water
+// cup, a lava cup and the star percentages.
 engine::data::CheckReport CheckLevel(GameHarness& game, int balls, int third) {
     const auto assets = game.DataFolder() / "assets";
     std::filesystem::create_directories(assets / "scenes");
@@ -26,9 +27,10 @@ engine::data::CheckReport CheckLevel(GameHarness& game, int balls, int third) {
              "secondStarPercentage": 60, "thirdStarPercentage": {}}}]}},
            {{"template": "Cup", "name": "Cup", "position": [0, -6]}},
            {{"template": "Cup", "name": "LavaCup", "position": [2, -6], "overrides": {{"": {{"BallCollector": {{"LiquidTypeAccept": "Lava"}}}}}}}},
-           {{"template": "WaterBall", "name": "Hidden", "active": false}})",
+           {{"template": "WaterBall", "name": "Hidden", "active": false}},
+           {{"template": "LavaBall", "name": "Lava", "position": [2, 0]}})",
         third);
-    for (int i = 0; i < balls; ++i) objects += "," + gametest::BallAt(fmt::format("B{}", i), "Water", 0.0f, 0.5f * i);
+    for (int i = 0; i < balls - 1; ++i) objects += "," + gametest::BallAt(fmt::format("B{}", i), "Water", 0.0f, 0.5f * i);
     std::ofstream(assets / "scenes" / "level.json") << R"({"name": "level", "objects": [)" << objects << "]}";
     std::ofstream(assets / "build.json") << R"({"scenes": ["scenes/level.json"]})";
     auto engine = VornGames::CreateBareEngine({});

@@ -1,7 +1,6 @@
 #include "tests/support/GameHarness.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -32,11 +31,8 @@ protected:
     [[nodiscard]] float Dim() const { return Part("Canvas/ScreenDimmed").GetGameObject().GetComponent<engine::Image>()->GetAlpha(); }
     [[nodiscard]] engine::InputField& Field() const { return *Part("Canvas/Popup/Field").GetGameObject().GetComponent<engine::InputField>(); }
     [[nodiscard]] engine::Button& Confirm() const { return *Part("Canvas/Popup/Confirm").GetGameObject().GetComponent<engine::Button>(); }
-    // A finger on the drawing surface at the screen's middle meets the blocker.
-    [[nodiscard]] bool Blocked() {
-        auto& physics = engine::Physics2D::Of(game.Engine());
-        return physics.OverlapPoint({0.0f, 0.0f}, physics.GetLayers().GetMask("Block Raycast")) != nullptr;
-    }
+    // A press low on the screen, off the popup's panel, is the UI's (the dimmer takes it).
+    [[nodiscard]] bool Blocked() { return engine::Ui::Of(game.Engine()).Raycast({540.0f, 300.0f}) != nullptr; }
     // Clears the field, then types `text` into it as the keyboard does.
     void Type(const std::string& text) {
         Field().SetText("");
@@ -107,6 +103,28 @@ TEST_F(NicknamePopup, ConfirmingStoresTheNameThenFadesOutBeforeTheShrink) {
     game.RunFrames(25);
     EXPECT_FLOAT_EQ(PopupScale(), 0.0f);
     EXPECT_TRUE(Popup().IsActiveSelf()) << "closed at scale 0, still active";
+    EXPECT_FALSE(Part("Canvas").GetGameObject().IsActiveSelf()) << "its canvas has left the UI";
+    EXPECT_EQ(engine::Ui::Of(game.Engine()).Raycast({540.0f, 975.0f}), nullptr) << "not even the OK button catches a press";
+}
+
+TEST_F(NicknamePopup, TheFieldIsFocusedAtOnceAndReturnConfirmsAValidName) {
+    Open();
+    game.RunFrames(40);
+    EXPECT_TRUE(Field().IsFocused()) << "a keyboard types without a tap on the field";
+    auto& ui = engine::Ui::Of(game.Engine());
+    ui.QueueText("ab");
+    ui.QueueSubmit();
+    game.RunFrames(1);
+    EXPECT_EQ(game.Engine().GetPrefs().GetString("Nickname", "YOU"), "YOU") << "return on a name too short confirms nothing";
+    EXPECT_TRUE(Field().IsFocused()) << "and the player types on";
+    ui.QueueText("c");
+    ui.QueueSubmit();
+    game.RunFrames(1);
+    EXPECT_EQ(game.Engine().GetPrefs().GetString("Nickname"), "abc");
+    TapConfirm();  // the button after return: still one confirmation
+    game.RunFrames(60);
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(game.Engine().GetPrefs().GetString("Nickname"), "abc");
 }
 
 TEST_F(NicknamePopup, AnInvalidNameOrYouStoresYouAndTheNextSceneAsksAgain) {

@@ -96,6 +96,12 @@ TEST_F(Stars, TheLeaderboardStripFillsToTheStarsEarned) {
         EXPECT_EQ(fill->GetFillAmount(), 0.0f) << "the strip starts empty";
         game.RunFrames(36);  // 0.6 s
         EXPECT_FLOAT_EQ(fill->GetFillAmount(), c.fill) << c.stars << " stars";
+        for (int n = 1; n <= 3; ++n) {
+            const engine::Color color =
+                Object("Leaderboard/LeaderboardStars/Star" + std::to_string(n)).GetComponent<engine::Image>()->GetColor();
+            const bool gold = color.a == 1.0f && color.r == 1.0f && color.b < 0.5f;
+            EXPECT_EQ(gold, n <= c.stars) << "star " << n << " of " << c.stars << " earned";
+        }
     }
 }
 

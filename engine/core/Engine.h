@@ -178,7 +178,7 @@ public:
     void Quit();
     [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
 
-    // Calls a hook of `c`; an exception is logged ("Update of Ball on Balls/Ball: ...")
+    // Calls a hook of `c`; anything thrown is logged ("Update of Ball on Balls/Ball: ...")
     // and the frame goes on, since nothing may throw through the frame.
     template <class F>
     void GuardHook(Component& c, const char* hook, F&& call) {
@@ -186,6 +186,8 @@ public:
             call();
         } catch (const std::exception& e) {
             LogHookFailure(c, hook, e.what());
+        } catch (...) {
+            LogHookFailure(c, hook, "threw something that is not a std::exception");
         }
     }
 
@@ -279,6 +281,7 @@ private:
     void EmptyScene(Scene& scene);
     void ReplaceScene();
     bool BuildInto(Scene& scene, const SceneEntry& entry);
+    bool FailBuild(Scene& scene, const SceneEntry& entry, const char* why);
     bool ActivateNewScene(SceneEntry entry, int buildIndex);
     bool LoadBuildScene(int buildIndex);
     static void LogHookFailure(Component& c, const char* hook, const char* what);

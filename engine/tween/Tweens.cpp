@@ -200,6 +200,8 @@ bool Tweens::Call(std::uint32_t slot, const std::function<void()>& callback) {
             callback();
         } catch (const std::exception& e) {
             log::Errorf("A tween callback failed: {}", e.what());
+        } catch (...) {
+            log::Error("A tween callback failed: it threw something that is not a std::exception");
         }
     }
     return Alive(slot, generation);
@@ -440,6 +442,9 @@ void Tweens::Advance(double seconds) {
                 AdvanceTop(slot, seconds);
             } catch (const std::exception& e) {
                 log::Errorf("A tween failed and was killed: {}", e.what());
+                KillRecord(slot);
+            } catch (...) {
+                log::Error("A tween failed and was killed: it threw something that is not a std::exception");
                 KillRecord(slot);
             }
         }

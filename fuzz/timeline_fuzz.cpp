@@ -13,7 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         timeline = engine::TouchTimeline::Parse(text, "solutions/003.json");
     } catch (const engine::LoadError& e) {
-        if (std::string(e.what()).find('\n') != std::string::npos) __builtin_trap();
+        // One line: no newline, and no other control character (an escape sequence) either.
+        for (const char c : std::string_view(e.what()))
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) __builtin_trap();
         return 0;
     }
     std::int64_t frame = -1;

@@ -5,6 +5,7 @@
 #include "app/StartScene.h"
 #include "engine/core/Engine.h"
 #include "engine/data/DataLoader.h"
+#include "engine/data/ScratchScene.h"
 #include "engine/render/Renderer.h"
 #include "game/GameSetup.h"
 #include "game/gameplay/Ball2D.h"
@@ -87,6 +88,13 @@ CandidateRunner::CandidateRunner(const LevelSource& level, const std::filesystem
     if (auto* renderer = engine_->GetSubsystem<engine::Renderer>()) renderer->SetFramesWanted(false);
     // A returning player, as the solutions replay: a chosen nickname keeps the first-run popup shut.
     engine_->GetPrefs().SetString("Nickname", "Solver");
+    auto* loader = engine_->GetSubsystem<engine::data::DataLoader>();
+    if (!loader) throw std::runtime_error("the engine has no data loader");
+    {
+        // Built aside once, so a bad level throws its own one-line error here.
+        engine::data::ScratchScene scratch(*engine_, level_.Name());
+        level_.Entry(*loader).build(scratch.Get());
+    }
     LoadLevel();
     engine_->RunFrame();
     reach_ = LevelReach::Read(*engine_);

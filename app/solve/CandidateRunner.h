@@ -40,7 +40,8 @@ public:
     static constexpr std::uint32_t kGameSeed = 1;  // a headless run's default --seed
 
     // Builds the engine (nothing kept on disk) and reads the level's reach from its
-    // first frame. Throws std::runtime_error when the level does not load.
+    // first frame. Throws std::runtime_error (a LoadError naming file, object and
+    // field) when the level does not load.
     CandidateRunner(const LevelSource& level, const std::filesystem::path& assetsFolder);
     ~CandidateRunner();
     CandidateRunner(const CandidateRunner&) = delete;

@@ -72,7 +72,13 @@ bool CandidateSampler::StrokeFits(const std::vector<Vec2>& points) const {
 Action CandidateSampler::RandomStroke(float inkPixels) {
     Action stroke;
     stroke.kind = ActionKind::Stroke;
-    stroke.speed = random_.Value() < 0.7f ? random_.Range(8.0f, 22.0f) : random_.Range(kMinSpeed, kMaxSpeed);
+    // Mostly an ordinary pace; sometimes slow and careful (a tutorial that times the
+    // drawing wants that), sometimes quick.
+    switch (Pick(random_, {60, 25, 15})) {
+        case 0: stroke.speed = random_.Range(8.0f, 22.0f); break;
+        case 1: stroke.speed = random_.Range(kMinSpeed, 8.0f); break;
+        default: stroke.speed = random_.Range(22.0f, kMaxSpeed); break;
+    }
     const auto& cells = reach_.DrawableCells();
     if (cells.empty()) {
         stroke.points = {reach_.CellCentre(0), reach_.CellCentre(0)};

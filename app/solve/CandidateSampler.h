@@ -16,7 +16,7 @@ namespace app::solve {
 
 class CandidateSampler {
 public:
-    static constexpr float kMinSpeed = 6.0f;   // pixels a frame: 360 px/s, a slow finger
+    static constexpr float kMinSpeed = 3.0f;   // pixels a frame: 180 px/s, a careful finger
     static constexpr float kMaxSpeed = 36.0f;  // 2160 px/s, a quick flick that still draws
     static constexpr int kMaxStrokes = 3;
     static constexpr int kMaxPoints = 6;

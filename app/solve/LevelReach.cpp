@@ -143,10 +143,12 @@ bool LevelReach::Drawable(Vec2 p) const {
 }
 
 bool LevelReach::DrawablePath(Vec2 a, Vec2 b) const {
+    // Every pixel of the way, and the whole pixel a finger report there rounds to.
     const float length = Vec2::Distance(a, b);
-    const int steps = std::max(1, static_cast<int>(std::ceil(length / (kCell * 0.5f))));
+    const int steps = std::max(1, static_cast<int>(std::ceil(length)));
     for (int i = 0; i <= steps; ++i) {
-        if (!Drawable(a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps)))) return false;
+        const Vec2 p = a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps));
+        if (!Drawable(p) || !Drawable({std::round(p.x), std::round(p.y)})) return false;
     }
     return true;
 }

@@ -27,7 +27,7 @@ public:
 
     // True when a finger at `p` draws: inside the screen, on a drawable cell.
     [[nodiscard]] bool Drawable(engine::Vec2 p) const;
-    // True when the straight path from `a` to `b` draws all the way (tested every few pixels).
+    // True when the straight path from `a` to `b` draws all the way (tested every pixel).
     [[nodiscard]] bool DrawablePath(engine::Vec2 a, engine::Vec2 b) const;
     // The drawable cells, by index (row * columns + column), for sampling.
     [[nodiscard]] const std::vector<int>& DrawableCells() const { return drawableCells_; }

@@ -63,6 +63,13 @@ int RunSolve(const Options& options, std::ostream& out, std::ostream& err) {
         err << "brimful: --solve: " << e.what() << '\n';
         return 1;
     }
+    // A file that cannot be written is found out now, not after the search.
+    const std::filesystem::path file = options.solveOut.empty() ? std::filesystem::path(level.Name() + ".solve.json") : options.solveOut;
+    const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    if (std::string why; !CanWriteIn(folder, why)) {
+        err << "brimful: --solve: cannot write " << file.string() << ": " << why << '\n';
+        return 1;
+    }
     SolveConfig config;
     config.assetsFolder = assets;
     config.jobs = options.jobs;
@@ -86,7 +93,6 @@ int RunSolve(const Options& options, std::ostream& out, std::ostream& err) {
             return 1;
         }
     }
-    const std::filesystem::path file = options.solveOut.empty() ? std::filesystem::path(level.Name() + ".solve.json") : options.solveOut;
     try {
         report.bestTimeline.Save(file);
     } catch (const std::exception& e) {

@@ -65,18 +65,37 @@ std::string ObjectRegistry::DescribeStale(ObjectId id) {
         const std::vector<Gone>& gone = r.slots_[id.slot].gone;
         for (auto g = gone.rbegin(); g != gone.rend(); ++g)
             if (g->from <= id.generation) {
-                const std::string& text = *r.descriptions_[g->description];
+                const std::string& text = *g->text;
                 return text.empty() ? "destroyed object" : text + " (destroyed)";
             }
     }
-    return "destroyed object";
+    return "destroyed object";  // older than the slot's oldest remembered run
 }
 
 void ObjectRegistry::Remember(Slot& slot, std::string description) {
-    auto [it, added] = descriptionIndex_.try_emplace(std::move(description), static_cast<std::uint32_t>(descriptions_.size()));
-    if (added) descriptions_.push_back(&it->first);  // map nodes stay put
-    if (!slot.gone.empty() && slot.gone.back().description == it->second) return;
-    slot.gone.push_back({slot.generation, it->second});
+    if (!slot.gone.empty() && *slot.gone.back().text == description) return;  // the run goes on
+    if (slot.gone.size() == kHistoryPerSlot) {
+        Release(slot.gone.front().text);
+        slot.gone.erase(slot.gone.begin());
+    }
+    auto it = texts_.try_emplace(std::move(description), 0).first;
+    ++it->second;
+    slot.gone.push_back({slot.generation, &it->first});  // map nodes stay put
+}
+
+void ObjectRegistry::Release(const std::string* text) {
+    auto it = texts_.find(*text);
+    if (it != texts_.end() && --it->second == 0) texts_.erase(it);
+}
+
+std::size_t ObjectRegistry::HeldBytes() const {
+    // A hash node holds its key, its count, a link and the cached hash.
+    constexpr std::size_t kNode = sizeof(std::pair<const std::string, std::uint32_t>) + 2 * sizeof(void*);
+    std::size_t bytes = slots_.capacity() * sizeof(Slot) + free_.capacity() * sizeof(std::uint32_t) +
+                        texts_.bucket_count() * sizeof(void*);
+    for (const Slot& slot : slots_) bytes += slot.gone.capacity() * sizeof(Gone);
+    for (const auto& [text, count] : texts_) bytes += kNode + (text.capacity() > 15 ? text.capacity() + 1 : 0);
+    return bytes;
 }
 
 }  // namespace engine

@@ -32,25 +32,32 @@ public:
     // What a now-empty id pointed at ("BallCollector on Cup/Collector"), if known.
     [[nodiscard]] static std::string DescribeStale(ObjectId id);
 
+    // Runs of dead occupants a slot remembers; older ones read as "destroyed object".
+    static constexpr std::size_t kHistoryPerSlot = 32;
+    // Bytes the registry holds (slots, free list, history, texts): flat once every
+    // slot's history is full, however many scenes come and go.
+    [[nodiscard]] std::size_t HeldBytes() const;
+
 private:
     // From generation `from` on (up to the next entry), the slot's dead occupants were
-    // descriptions_[description]: churning balls add an entry only when what dies
-    // in the slot changes, and each text is kept once.
+    // `*text`: churning balls add an entry only when what dies in the slot changes.
     struct Gone {
         std::uint32_t from = 0;
-        std::uint32_t description = 0;
+        const std::string* text = nullptr;  // a key of texts_, counted there
     };
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 1;
-        std::vector<Gone> gone;  // every earlier occupant, oldest first
+        std::vector<Gone> gone;  // the latest kHistoryPerSlot runs, oldest first
     };
     void Remember(Slot& slot, std::string description);
+    void Release(const std::string* text);
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
-    std::vector<const std::string*> descriptions_;  // the keys of descriptionIndex_, by index
-    std::unordered_map<std::string, std::uint32_t> descriptionIndex_;
+    // Each text once, with the number of history entries naming it; a text no
+    // entry names is dropped, so a thousand scene loads keep no more than one.
+    std::unordered_map<std::string, std::uint32_t> texts_;
     std::uint32_t epoch_;
     std::size_t live_ = 0;
 };

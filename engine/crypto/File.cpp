@@ -1,9 +1,11 @@
 #include "engine/crypto/File.h"
 
+#include "engine/core/RegularFile.h"
 #include "engine/crypto/FileError.h"
 
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -13,8 +15,8 @@ namespace engine {
 namespace {
 
 [[noreturn]] void Throw(const char* action, const std::filesystem::path& path, int error) {
-    throw FileError(fmt::format("cannot {} '{}': {}", action, path.string(),
-                                error != 0 ? std::strerror(error) : "unknown error"));
+    throw FileError(EscapeControls(fmt::format("cannot {} '{}': {}", action, path.string(),
+                                               error != 0 ? std::strerror(error) : "unknown error")));
 }
 
 }  // namespace
@@ -26,9 +28,18 @@ void File::Closer::operator()(std::FILE* file) const noexcept {
 File::File(std::FILE* file, std::filesystem::path path) : file_(file), path_(std::move(path)) {}
 
 File File::OpenRead(const std::filesystem::path& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    // Non-blocking and checked: a FIFO or a folder is refused, never waited on.
+    ReadStatus status = ReadStatus::Ok;
+    std::string why;
+    const int fd = OpenRegularForReading(path, status, why);
+    if (fd < 0) {
+        throw FileError(EscapeControls(fmt::format("cannot open for reading '{}': {}", path.string(), why)));
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
     if (file == nullptr) {
-        Throw("open for reading", path, errno);
+        const int error = errno;
+        ::close(fd);
+        Throw("open for reading", path, error);
     }
     return File(file, path);
 }

@@ -1,20 +1,23 @@
 #include "engine/data/JsonFile.h"
 
+#include "engine/core/RegularFile.h"
 #include "engine/data/LoadMessage.h"
 #include "engine/data/MissingFileError.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace engine::data {
 
 nlohmann::json ReadJsonFile(const std::filesystem::path& path, std::string_view display) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) throw MissingFileError(LoadMessage(display, {}, {}, "no such file"));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) ThrowLoadError(display, {}, {}, "cannot be read");
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Never blocks: a FIFO in place of a level is named for what it is, not read.
+    std::string text;
+    std::string why;
+    switch (ReadRegularFile(path, text, why)) {
+        case ReadStatus::Ok: break;
+        case ReadStatus::Missing: throw MissingFileError(LoadMessage(display, {}, {}, "no such file"));
+        case ReadStatus::NotRegular: ThrowLoadError(display, {}, {}, why);
+        case ReadStatus::Failed: ThrowLoadError(display, {}, {}, "cannot be read: " + why);
+    }
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {

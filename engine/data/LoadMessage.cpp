@@ -1,25 +1,11 @@
 #include "engine/data/LoadMessage.h"
 
 #include "engine/core/FieldError.h"
+#include "engine/core/RegularFile.h"
 
 #include <fmt/format.h>
 
 namespace engine::data {
-
-namespace {
-
-// Names and keys come from the file; a control character in one must not break the line.
-std::string OneLine(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) out += fmt::format("\\x{:02X}", static_cast<unsigned char>(c));
-        else out += c;
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string LoadMessage(std::string_view file, std::string_view objectPath, std::string_view field,
                         std::string_view what) {
@@ -28,7 +14,8 @@ std::string LoadMessage(std::string_view file, std::string_view objectPath, std:
     if (!objectPath.empty()) line += fmt::format("\"{}\" ", objectPath);
     if (!field.empty()) line += fmt::format("field \"{}\": ", field);
     line += what;
-    return OneLine(line);
+    // Names and keys come from the file; a control character in one must not break the line.
+    return EscapeControls(line);
 }
 
 void ThrowLoadError(std::string_view file, std::string_view objectPath, std::string_view field, std::string_view what) {

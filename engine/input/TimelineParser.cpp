@@ -1,6 +1,7 @@
 #include "engine/input/TimelineParser.h"
 
 #include "engine/core/FieldError.h"
+#include "engine/core/RegularFile.h"
 #include "engine/input/TouchTimeline.h"
 
 #include <fmt/format.h>
@@ -201,13 +202,15 @@ float TimelineParser::Number(const json& value, const std::string& where, const 
     return v;
 }
 
+// Keys and values come from the file: a control character in one is escaped, so
+// the error stays one line, as the scene loader's do.
 void TimelineParser::Fail(std::string_view where, std::string_view field, std::string_view what) const {
-    throw LoadError(fmt::format("{}: {} field \"{}\": {}", file_, where, field, what));
+    throw LoadError(EscapeControls(fmt::format("{}: {} field \"{}\": {}", file_, where, field, what)));
 }
 
 void TimelineParser::Fail(std::string_view where, std::string_view what) const {
-    if (where.empty()) throw LoadError(fmt::format("{}: {}", file_, what));
-    throw LoadError(fmt::format("{}: {}: {}", file_, where, what));
+    if (where.empty()) throw LoadError(EscapeControls(fmt::format("{}: {}", file_, what)));
+    throw LoadError(EscapeControls(fmt::format("{}: {}: {}", file_, where, what)));
 }
 
 }  // namespace engine

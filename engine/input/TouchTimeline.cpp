@@ -1,6 +1,7 @@
 #include "engine/input/TouchTimeline.h"
 
 #include "engine/core/FieldError.h"
+#include "engine/core/RegularFile.h"
 #include "engine/input/TimelineParser.h"
 
 #include <nlohmann/json.hpp>
@@ -19,11 +20,13 @@ TouchTimeline::TouchTimeline(std::vector<TouchEvent> events) : events_(std::move
 }
 
 TouchTimeline TouchTimeline::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    // Never blocks: a FIFO or a folder given as the timeline is refused in one line.
+    std::string text;
+    std::string why;
+    const ReadStatus status = ReadRegularFile(file, text, why);
+    if (status == ReadStatus::Missing) throw LoadError(EscapeControls(file.string() + ": cannot be read"));
+    if (status != ReadStatus::Ok) throw LoadError(EscapeControls(file.string() + ": cannot be read: " + why));
+    return Parse(text, file.string());
 }
 
 TouchTimeline TouchTimeline::Parse(std::string_view json, std::string_view fileName) {

@@ -1,5 +1,7 @@
 #include "engine/render/ShapePainter.h"
 
+#include "engine/render/CupOutline.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -181,12 +183,8 @@ private:
 };
 
 void PaintCup(Painter& p, Vec2 h, Color c) {
-    // A tapered U: walls a ninth of the width thick, open at the top.
-    const float t = h.x * 0.22f;
-    const float bottom = h.x * 0.8f;
-    p.Polygon({{-h.x, h.y}, {-bottom, -h.y}, {bottom, -h.y}, {h.x, h.y}, {h.x - t, h.y}, {bottom - t, -h.y + t},
-               {-bottom + t, -h.y + t}, {-h.x + t, h.y}},
-              c);
+    const std::array<Vec2, 8> o = CupOutline(h);
+    p.Polygon({o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7]}, c);
 }
 
 void PaintStripes(Painter& p, Vec2 h, const FlagPattern& flag, Color tint) {

@@ -77,6 +77,8 @@ std::vector<AnalyticsRecord> Analytics::Progressions() const {
 
 void Analytics::Keep(AnalyticsRecord record) {
     file_.Append(ToJson(record));
+    // Dropped a half at a time, so keeping them costs nothing per call.
+    if (records_.size() == 2 * kKeptRecords) records_.erase(records_.begin(), records_.begin() + kKeptRecords);
     records_.push_back(std::move(record));
 }
 

@@ -50,7 +50,10 @@ public:
     // The build version last set; empty before the first set.
     [[nodiscard]] const std::string& BuildVersion() const { return build_; }
     [[nodiscard]] int InitializeCount() const { return initializeCount_; }
-    // Every call in order, since this engine began.
+    // Records kept in memory: at least this many of the latest, so a soak over a
+    // thousand levels holds no more than a short one (the file keeps them all).
+    static constexpr std::size_t kKeptRecords = 512;
+    // The latest calls in order (every one, up to kKeptRecords).
     [[nodiscard]] const std::vector<AnalyticsRecord>& Records() const { return records_; }
     // The progression records only.
     [[nodiscard]] std::vector<AnalyticsRecord> Progressions() const;

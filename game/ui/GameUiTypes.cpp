@@ -23,6 +23,8 @@
 #include "game/ui/UILevelContentController.h"
 #include "game/ui/UILevelSelect.h"
 #include "game/ui/UILevelSlot.h"
+#include "game/ui/UIInkMeter.h"
+#include "game/ui/UILoadingBar.h"
 #include "game/ui/UILevelNumberSetter.h"
 #include "game/ui/UIRankSlot.h"
 #include "game/ui/UIRankSlotsManager.h"
@@ -50,6 +52,8 @@ void RegisterGameUiTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<PlayerNicknameSetter>("PlayerNicknameSetter");
     types.RegisterComponent<UILevelContentController>("UILevelContentController");
     types.RegisterComponent<UILevelNumberSetter>("UILevelNumberSetter");
+    types.RegisterComponent<UIInkMeter>("UIInkMeter");
+    types.RegisterComponent<UILoadingBar>("UILoadingBar");
     types.RegisterComponent<UIFPSDisplayer>("UIFPSDisplayer");
     types.RegisterComponent<SeamlessScrollingBackground>("SeamlessScrollingBackground");
     // The look and the sound of a level.

@@ -20,6 +20,15 @@ PITCH = 0.42
 WALL_T = 0.15
 
 
+def cup_outline(half):
+    """The Cup picture's outline (engine/render/CupOutline.h): a tapered U, walls and
+    floor 0.22 of the half width thick, counter-clockwise from the outer top left."""
+    hx, hy = half
+    t, bottom = hx * 0.22, hx * 0.8
+    return [(-hx, hy), (-bottom, -hy), (bottom, -hy), (hx, hy), (hx - t, hy), (bottom - t, -hy + t),
+            (-bottom + t, -hy + t), (-hx + t, hy)]
+
+
 def px(x, y):
     """World point to logical screen pixels (117 px a unit, origin bottom left)."""
     return [round(540 + 117 * x), round(1170 + 117 * y)]
@@ -134,28 +143,46 @@ class Level:
 
     # ------------------------------------------------------------ cups
 
-    def cup(self, kind, x, y, w, d, inverted=False, back=None, lid=False):
-        """C(x,y,w,d): (x, y) the inner floor centre (inner ceiling when inverted)."""
+    def cup(self, kind, x, y, w, d, inverted=False, back=None, lid=False, counter=(0.0, 0.0)):
+        """C(x,y,w,d): (x, y) the inner floor centre (inner ceiling when inverted). The
+        walls that hold the balls are the outline of the cup's picture (one edge loop),
+        so what the player sees is what holds them; a back wall reaching up to `back`
+        and the rims above a lid are drawn boxes of their own. `counter` moves the
+        count display from its place above the cup."""
         liquid = LIQUIDS[kind]
         self.cup_liquids.append(liquid)
         s = -1.0 if inverted else 1.0
-        wall_h = d + (1.0 if lid else 0.0)
-        rim = y + s * d
         name = self.name(liquid + "Cup")
-        trigger_h = d - 0.2
+        picture_y = s * (d - WALL_T) / 2
+        half = ((w + 2 * WALL_T) / 2, (d + WALL_T) / 2)
+        outline = [(px_, picture_y + s * py_) for px_, py_ in cup_outline(half)]
+        thick = 0.22 * half[0]
+        inner_floor = -WALL_T + thick
+        trigger_h = d - 0.2 - inner_floor
+        trigger_w = 2 * (0.8 * half[0] - thick) - 0.05
         children = [
-            {"name": "Floor", "layer": "Cup", "position": [0, r(-s * WALL_T / 2)],
-             "components": [{"type": "BoxCollider2D", "size": [r(w + 2 * WALL_T), WALL_T]}]},
-            {"name": "LeftWall", "layer": "Cup", "position": [r(-w / 2 - WALL_T / 2), r(s * wall_h / 2)],
-             "components": [{"type": "BoxCollider2D", "size": [WALL_T, r(wall_h)]}]},
+            {"name": "Walls", "layer": "Cup", "components": [
+                {"type": "EdgeCollider2D", "points": [[r(px_), r(py_)] for px_, py_ in outline + outline[:1]]}]},
+            {"name": "Picture", "position": [0, r(picture_y)],
+             "components": [{"type": "SpriteRenderer", "shape": "Cup", "size": [r(2 * half[0]), r(2 * half[1])],
+                             "color": "#E9EEF4", "flipY": inverted, "sortingOrder": 1}]},
         ]
-        right_h = wall_h if back is None else abs(back - y)
-        children.append({"name": "RightWall", "layer": "Cup",
-                         "position": [r(w / 2 + WALL_T / 2), r(s * right_h / 2)],
-                         "components": [{"type": "BoxCollider2D", "size": [WALL_T, r(right_h)]},
-                                        {"type": "SpriteRenderer", "shape": "Box", "size": [WALL_T, r(right_h)],
-                                         "color": "#E9EEF4", "sortingOrder": 1}]})
-        children.append({"name": "CountDisplay", "position": [0, r(s * (d + 0.55))], "components": [
+        def upright(wall_name, cx, bottom, top):
+            children.append({"name": wall_name, "layer": "Cup", "position": [r(cx), r(s * (bottom + top) / 2)],
+                             "components": [{"type": "BoxCollider2D", "size": [r(thick), r(top - bottom)]},
+                                            {"type": "SpriteRenderer", "shape": "Box", "size": [r(thick), r(top - bottom)],
+                                             "color": "#E9EEF4", "sortingOrder": 1}]})
+        rim_x = half[0] - thick / 2
+        if lid:
+            upright("LeftRim", -rim_x, d, d + 1.0)
+            upright("RightRim", rim_x, d, d + 1.0)
+        elif back is not None and abs(back - y) > d:
+            upright("BackWall", rim_x, d, abs(back - y))
+        label_x = counter[0]
+        if back is not None and not lid:
+            label_x = min(label_x, half[0] - thick - 0.85)  # clear of the back wall
+        label_y = (d + 1.0 if lid else d) + 0.55 + counter[1]
+        children.append({"name": "CountDisplay", "position": [r(label_x), r(s * label_y)], "components": [
             {"type": "BallCollectorCountDisplayer", "totalBallCountText": f"Level/{name}/CountDisplay/Total",
              "collectedBallCountDisplayerText": f"Level/{name}/CountDisplay/Collected",
              "textShakeTweneerDuration": 0.35, "textShakeTweneerStrength": 0.12,
@@ -171,19 +198,14 @@ class Level:
                      "alignment": "MiddleLeft", "size": [0.8, 0.6], "sortingOrder": 6}]}]})
         obj = {"name": name, "layer": "Cup", "position": [r(x), r(y)],
                "components": [
-                   {"type": "BoxCollider2D", "isTrigger": True, "size": [r(w), r(trigger_h)],
-                    "offset": [0, r(s * trigger_h / 2)]},
+                   {"type": "BoxCollider2D", "isTrigger": True, "size": [r(trigger_w), r(trigger_h)],
+                    "offset": [0, r(s * (inner_floor + trigger_h / 2))]},
                    {"type": "BallCollector", "LiquidTypeAccept": liquid,
                     "ballCollectorCountDisplayer": f"Level/{name}/CountDisplay"}],
                "children": children}
-        # The cup's picture sits centred on its walls.
-        children.append({"name": "Picture", "position": [0, r(s * (d - WALL_T) / 2)],
-                         "components": [{"type": "SpriteRenderer", "shape": "Cup",
-                                         "size": [r(w + 2 * WALL_T), r(d + WALL_T)], "color": "#E9EEF4",
-                                         "flipY": inverted, "sortingOrder": 1}]})
         self.objects.append(obj)
         if lid:
-            self.wood(x, rim + s * 0.1, w, 0.15)
+            self.wood(x, y + s * (d + 0.1), w, 0.15)
         return obj
 
     # ------------------------------------------------------------ elements

@@ -40,7 +40,7 @@ def level(number, title, teaches):
 def vault(L):
     """The sealed box around a cup at the bottom right that only a portal reaches."""
     L.box(1.35, -3.6, 0.15, 7.8, name="Vault")
-    L.box(3, 0.3, 3.4, 0.15, name="Vault")
+    L.box(2.875, 0.3, 3.15, 0.15, name="Vault")
 
 
 def two_necks(L):
@@ -114,7 +114,7 @@ def hook(L):
 def zigzag(L):
     pin = L.hopper(-2.6, 6, 1.3, balls=("W", 10, 3))
     L.cup("W", -2.8, -4, 1.8, 1.4)
-    L.box(-2.5, 2, 4.2, 0.3, name="Shelf")
+    L.box(-2.425, 2, 4.05, 0.3, name="Shelf")
     L.budget = 12.5
     L.solution.stroke((-3.4, 5), (0.3, 3.8))
     L.solution.stroke((3, 3.2), (-1.8, -1.9))
@@ -124,8 +124,8 @@ def zigzag(L):
 @level(6, "Bank shot", "no drawing on the hatching")
 def bank_shot(L):
     pin = L.hopper(-2.6, 6, 1.3, balls=("W", 10, 3))
-    L.cup("W", 2.9, -7, 2.2, 1.6, back=3.4)
-    L.no_draw(1.4, 4.7, -8.6, 2)
+    L.cup("W", 2.9, -7, 2.2, 1.6, back=3.4, counter=(-2.35, 0))
+    L.no_draw(1.4, 4.45, -8.6, 2)
     L.budget = 7
     L.solution.stroke((-3.4, 5), (1.3, 2.2))
     L.solution.pull(pin)
@@ -136,6 +136,7 @@ def funnel(L):
     pin = L.hopper(-0.9, 6, 3, balls=("W", 14, 7))
     L.cup("W", -0.9, -7, 1.4, 2.2)
     L.budget = 12
+    L.stars = (55, 70, 85)  # the six balls straight above the cup fall in by themselves
     L.restart_after = 3
     L.solution.stroke((-3, 2), (-1.45, -3))
     L.solution.stroke((1.2, 2), (-0.35, -3))
@@ -195,7 +196,7 @@ def trapdoor(L):
     L.seg((-3.9, 4.3), (-0.6, 3.1))
     L.seg((0.6, 3), (2.5, 2.4))
     L.budget = 3
-    L.stars = (30, 60, 85)
+    L.stars = (40, 65, 85)  # the pocket's four lava balls fall into their cup by themselves
     L.zone = (-9.5, 1.8)
     L.tracking = 8
     L.solution.pull(pocket)
@@ -298,10 +299,11 @@ def crossing(L):
     water = L.hopper(-2.4, 6, 1, balls=("W", 8, 2))
     lava = L.hopper(1.6, 6, 1, balls=("L", 6, 2))
     L.cup("L", -2.8, -5.2, 1.6, 1.4)
-    L.cup("W", 2.8, -5.2, 1.8, 1.4)
+    L.cup("W", 2.8, -5.2, 1.8, 1.4, counter=(-1.9, -0.6))
     L.tray(-3.3, 0, 1.4, 0.8)
     L.teleporter((-3.3, 0.45), 0.55, (2.8, -2.8))
     L.budget = 15
+    L.stars = (60, 75, 90)  # half pulls let up to seven balls in without a line
     L.tracking = 15
     L.restart_after = 3
     L.solution.stroke((-1.7, 5.1), (-2.6, 1.2))
@@ -410,7 +412,7 @@ def everything_flips(L):
 def track_layer(L):
     pin = L.hopper(-2.8, 6, 1.3, balls=("W", 9, 3))
     L.cup("W", -2.8, -4.4, 1.8, 1.4)
-    L.box(-2.5, 1.5, 4.2, 0.3, name="Shelf")
+    L.box(-2.425, 1.5, 4.05, 0.3, name="Shelf")
     L.budget = 9
     L.stars = (30, 60, 75)
     L.solution.stroke((-3.6, 5), (1.6, 3))
@@ -424,7 +426,7 @@ def mid_air(L):
     pin = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
     L.cup("W", 3.4, 7.5, 1.8, 1.4, inverted=True)
     L.seg((-1.2, 5.0), (2.55, 6.0), name="Roof")
-    L.seg((4.45, -8), (4.45, 7.6))
+    L.seg((4.35, -8), (4.35, 7.6))
     L.gravity_button = True
     L.budget = 10.5
     L.stars = (30, 60, 85)
@@ -439,9 +441,9 @@ def up_and_in(L):
     L.tray(0, -6, 1.8, 0.9, balls=("W", 8, 4))
     L.cup("W", 3, -7.2, 1.8, 1.4)
     L.box(1.35, -3.9, 0.15, 7.2, name="Vault")
-    L.box(4.5, -3.9, 0.15, 7.2, name="Vault")
+    L.box(4.375, -3.9, 0.15, 7.2, name="Vault")
     L.seg((1.3, -0.3), (3, 0.5), name="Roof")
-    L.seg((3, 0.5), (4.55, -0.3), name="Roof")
+    L.seg((3, 0.5), (4.4, -0.22), name="Roof")
     L.tray(-3.2, 7.2, 1.8, 0.9, inverted=True)
     L.teleporter((-3.2, 6.6), 0.7, (3, -1.2))
     L.gravity_button = True
@@ -458,7 +460,11 @@ def seesaw_sort(L):
     lava = L.hopper(-1.2, 3.8, 1, balls=("L", 4, 2))
     water = L.hopper(1.4, 4.3, 1, balls=("W", 6, 2))
     L.cup("L", -3.3, -3, 1.6, 1.4)
-    L.cup("W", 3.3, -3, 1.6, 1.4)
+    L.cup("W", 3.0, -3.2, 1.6, 1.4)
+    # Two screens with a gap between: water thrown off the bridge hits the upper one,
+    # water thrown off the ramp once the bridge has burnt the lower one; a line runs through the gap.
+    L.box(1.5, 1.275, 0.15, 1.15, name="Screen")
+    L.box(1.5, -1.675, 0.15, 2.65, name="Screen")
     L.seesaw(0, 1.6, 4, 25, 2.5)
     L.budget = 5
     L.stars = (30, 60, 70)
@@ -476,13 +482,18 @@ def seesaw_sort(L):
 @level(30, "Up in flames", "one flip burns the floor and lifts lava home")
 def up_in_flames(L):
     caged_water_over_lava(L)
-    L.cup("L", -0.15, 7.4, 1.6, 1.2, inverted=True)
+    # Lava falls up under a slanted roof into its corner, and drops into its cup when
+    # gravity comes back, where it stays (a cup hung upside down would let it fall out again).
+    L.seg((-1.0, 6.4), (2.3, 7.45), name="Roof")
+    L.seg((2.35, 7.55), (2.35, 6.6), name="Corner")
+    L.cup("L", 1.7, 4.2, 1.4, 1.2)
     L.cup("W", 3, -7.2, 1.8, 1.4)
     vault(L)
     L.tray(-3.3, -4.6, 1.4, 0.8)
     L.teleporter((-3.3, -4.15), 0.55, (3, -1))
     L.gravity_button = True
     L.budget = 6
+    L.stars = (45, 65, 85)  # a flip and back alone take the four lava balls home
     L.tracking = 9
     L.zone = (-9.5, -0.5)
     L.solution.stroke((-1.15, 0.9), (-2.8, -3.6))

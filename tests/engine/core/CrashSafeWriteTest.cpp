@@ -1,7 +1,7 @@
 // A child process writes the preference store over and over and is killed
 // with SIGKILL at random moments; after each kill the store must hold the last
 // confirmed value or the one being written, and a new start must find no
-// temporary file it could take for data.
+// temporary file it could take for data; the copy beside it is whole too.
 
 #include "engine/core/PreferenceStore.h"
 #include "tests/support/KilledWriter.h"
@@ -35,6 +35,7 @@ TEST(CrashSafeWrite, PreferencesSurviveSigkillAtRandomMoments) {
     std::uniform_int_distribution<int> delayUs(0, 3000);
 
     int confirmed = 0;
+    bool backedUp = false;
     for (int kill = 0; kill < 200; ++kill) {
         const auto reported = testsupport::KillWriterAfter(
             [&dir](int first, int fd) { WriteForever(dir, first, fd); }, confirmed + 1,
@@ -47,9 +48,20 @@ TEST(CrashSafeWrite, PreferencesSurviveSigkillAtRandomMoments) {
         ASSERT_TRUE(stored == confirmed || stored == confirmed + 1)
             << "kill " << kill << ": stored " << stored << ", last confirmed " << confirmed;
         confirmed = stored;
-        for (const auto& entry : fs::directory_iterator(dir))
-            ASSERT_EQ(entry.path().filename(), engine::PreferenceStore::kFileName)
+        // The copy is whole and never ahead of the store (a kill between the two
+        // writes leaves it a save behind); once there, it stays.
+        backedUp = backedUp || fs::exists(after.BackupPath());
+        if (backedUp) {
+            engine::PreferenceStore::IntMap ints;
+            engine::PreferenceStore::StringMap strings;
+            ASSERT_TRUE(engine::PreferenceStore::Parse(testsupport::ReadText(after.BackupPath()), ints, strings)) << "kill " << kill;
+            ASSERT_TRUE(ints["counter"] >= 1 && ints["counter"] <= stored) << "kill " << kill << ": copy " << ints["counter"];
+        }
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            ASSERT_TRUE(name == engine::PreferenceStore::kFileName || name == after.BackupPath().filename().string())
                 << "a new start leaves no temporary behind: " << entry.path();
+        }
     }
 }
 

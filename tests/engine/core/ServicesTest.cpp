@@ -64,8 +64,9 @@ TEST(Preferences, PersistAcrossStoresAndWriteThroughAtOnce) {
     EXPECT_EQ(again.GetInt("Scene", 2), 5);
     EXPECT_EQ(again.GetString("Nickname", "YOU"), "Ann");
     EXPECT_FALSE(again.HasKey("CurrentRank"));
-    for (const auto& entry : fs::directory_iterator(dir.Path()))
-        EXPECT_EQ(entry.path().filename(), PreferenceStore::kFileName) << "no temporary file is left";
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"prefs.json", "prefs.json.bak"})) << "the store, its copy, and no temporary";
 }
 
 TEST(Preferences, DamagedFileIsReportedOnceAndReadAsEmpty) {

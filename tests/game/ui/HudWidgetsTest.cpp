@@ -2,10 +2,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/TextLabel.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiText.h"
+#include "game/input/InputReader.h"
+#include "game/ui/UIInkMeter.h"
+#include "game/ui/UILoadingBar.h"
 #include "game/ui/UILevelContentController.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,6 +101,90 @@ TEST_F(Hud, TheLevelListOpensStageByStageAndItsSlotsGrowOneAfterAnother) {
     for (std::size_t i = 1; i < grewAt.size(); ++i) EXPECT_EQ(grewAt[i] - grewAt[i - 1], 3) << "0.05 s apart";
     EXPECT_EQ(grewAt.back() - grewAt.front(), 33) << "the last starts 0.55 s after the first";
     for (engine::Transform* slot : content.Children()) EXPECT_FLOAT_EQ(slot->GetLocalScale().x, 1.0f);
+}
+
+}  // namespace
+
+// The HUD of a real level: where the player is, and how much ink is left.
+namespace {
+
+TEST(LevelHud, ShowsTheLevelNumberAndAnInkMeterThatEmptiesAndThenShowsTheTrim) {
+    gametest::GameHarness game;
+    game.Engine().GetPrefs().SetInt("LevelNumber", 7);
+    ASSERT_TRUE(game.LoadBuildIndex(3));
+    game.RunFrames(2);
+    engine::GameObject* canvas = game.Engine().Find("LevelCanvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->GetTransform().Find("LevelNumber")->GetGameObject().GetComponent<engine::UiText>()->GetText(), "LEVEL 7");
+    auto& meter = *canvas->GetTransform().Find("Ink")->GetGameObject().GetComponent<VornGames::UIInkMeter>();
+    auto& label = *canvas->GetTransform().Find("Ink/Label")->GetGameObject().GetComponent<engine::UiText>();
+    auto& fill = *canvas->GetTransform().Find("Ink/Fill")->GetGameObject().GetComponent<engine::Image>();
+    const auto& reader = *VornGames::InputReader::Instance().Get();
+    EXPECT_FLOAT_EQ(meter.InkLeft(), 1.0f);
+    EXPECT_EQ(label.GetText(), "INK");
+
+    // A long zigzag across the middle of the screen: first part of the budget, then past it.
+    std::string frames;
+    int frame = 0;
+    const auto touch = [&](const char* phase, int x, int y) {
+        frames += fmt::format(R"({}{{"frame": {}, "touches": [{{"id": 0, "phase": "{}", "x": {}, "y": {}}}]}})",
+                              frames.empty() ? "" : ",", frame++, phase, x, y);
+    };
+    touch("Began", 200, 1200);
+    for (int i = 1; i <= 8; ++i) touch("Moved", 200 + i * 80, 1200);
+    touch("Ended", 840, 1200);
+    game.Play(R"({"frames": [)" + frames + "]}");
+    game.RunFrames(frame + 1);
+    const float used = reader.CurrentLineTotalLength;
+    ASSERT_GT(used, 1.0f);
+    ASSERT_LT(used, reader.MaxDrawingLength());
+    EXPECT_NEAR(meter.InkLeft(), 1.0f - used / reader.MaxDrawingLength(), 1e-4f);
+    EXPECT_NEAR(fill.GetFillAmount(), meter.InkLeft(), 1e-4f);
+    EXPECT_FALSE(meter.IsTrimming());
+
+    frames.clear();
+    frame = 0;
+    touch("Began", 200, 1200);
+    for (int i = 1; i < 40; ++i) touch("Moved", i % 2 ? 840 : 200, 1200 - (i % 4) * 60);
+    touch("Ended", 200, 1200);
+    game.Play(R"({"frames": [)" + frames + "]}");
+    game.RunFrames(30);  // well past the budget: the oldest ink is being trimmed
+    EXPECT_LT(meter.InkLeft(), 0.5f);
+    EXPECT_TRUE(meter.IsTrimming());
+    EXPECT_EQ(label.GetText(), "TRIM");
+    EXPECT_GT(fill.GetColor().r, fill.GetColor().b) << "the bar turns the trim colour";
+    game.RunFrames(60);  // the finger is up: no more trimming
+    EXPECT_FALSE(meter.IsTrimming());
+    EXPECT_EQ(label.GetText(), "INK");
+}
+
+}  // namespace
+
+// A start shows a picture from its first frame: the game's name on the logo,
+// then the loading bar moving over the wait until the level replaces it.
+namespace {
+
+TEST(StartScreens, TheLogoShowsTheNameAndTheLoadingBarFillsOverTheWaitUntilTheLevelOpens) {
+    gametest::GameHarness game;
+    ASSERT_TRUE(game.LoadBuildIndex(0));
+    game.RunFrames(1);
+    engine::GameObject* name = game.Engine().Find("Title/Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetComponent<engine::UiText>()->GetText(), "BRIMFUL");
+    int frames = 0;
+    while (game.Engine().ActiveBuildIndex() == 0 && frames++ < 120) game.RunFrames(1);
+    ASSERT_EQ(game.Engine().ActiveBuildIndex(), 1);
+    std::vector<float> shown;
+    while (game.Engine().ActiveBuildIndex() == 1 && frames++ < 240) {
+        if (const auto* bar = game.Engine().FindObjectOfType<VornGames::UILoadingBar>()) shown.push_back(bar->Shown());
+        game.RunFrames(1);
+    }
+    EXPECT_EQ(game.Engine().ActiveBuildIndex(), 2) << "the tutorial follows";
+    ASSERT_GE(shown.size(), 10u);
+    EXPECT_LT(shown.front(), 0.1f);
+    EXPECT_GT(shown.back(), 0.9f) << "full, or nearly, when the level arrives";
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "it never goes back";
+    EXPECT_GT(shown[shown.size() / 2], shown.front()) << "it moves during the wait, not only at its end";
 }
 
 }  // namespace

@@ -44,11 +44,11 @@ TEST_F(Stars, EachEarnedStarSwitchesOnItsIconWithAPunchAndABurstWhereTheCameraSh
         }
         EXPECT_GT(peak, 2.0f) << "the icon punches to half again its scale above it";
     }
-    // Star 1 sits 140 px left of the screen's middle, 110 px below its top: the
+    // Star 1 sits 140 px left of the screen's middle, 98 px below its top: the
     // world point the camera shows there, 117 px a unit.
     const engine::Vec3 at = Bursts().front()->GetTransform().GetPosition();
     EXPECT_NEAR(at.x, -140.0f / 117.0f, 0.01f);
-    EXPECT_NEAR(at.y, (1170.0f - 110.0f) / 117.0f, 0.01f);
+    EXPECT_NEAR(at.y, (1170.0f - 98.0f) / 117.0f, 0.01f);
     EXPECT_NEAR(at.z, 0.0f, 1e-4f);
     game.RunFrames(20);
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(Star(n).GetTransform().GetLocalScale(), (engine::Vec3{1.0f, 1.0f, 1.0f}));

@@ -1,0 +1,44 @@
+#include "game/ui/UIInkMeter.h"
+
+#include "engine/core/Engine.h"
+#include "game/input/InputReader.h"
+
+#include <algorithm>
+
+namespace VornGames {
+
+void UIInkMeter::Start() {
+    InputReader* reader = InputReader::Instance().Get();
+    if (!reader) return;
+    reader->OnNotAllowedMoreDraw().Subscribe(this, &UIInkMeter::InputReader_OnNotAllowedMoreDraw);
+    reader_ = engine::Handle<engine::Component>(reader);
+}
+
+void UIInkMeter::OnDisable() {
+    if (auto* reader = dynamic_cast<InputReader*>(reader_.Get()))
+        reader->OnNotAllowedMoreDraw().Unsubscribe(this, &UIInkMeter::InputReader_OnNotAllowedMoreDraw);
+    reader_.Reset();
+}
+
+void UIInkMeter::InputReader_OnNotAllowedMoreDraw() { sinceTrim_ = 0.0f; }
+
+void UIInkMeter::Update() {
+    const InputReader* reader = InputReader::Instance().Get();
+    const float budget = reader ? reader->MaxDrawingLength() : 0.0f;
+    const float used = reader ? reader->CurrentLineTotalLength : 0.0f;
+    inkLeft_ = budget > 0.0f ? std::clamp(1.0f - used / budget, 0.0f, 1.0f) : (reader ? 0.0f : 1.0f);
+    const bool trimming = sinceTrim_ < kTrimShowsForSecs;
+    sinceTrim_ += GetEngine().GetTime().deltaTime;
+    engine::Image* bar = fill.Get();
+    if (bar) bar->SetFillAmount(inkLeft_);
+    if (shown_ && trimming == trimming_) return;  // the look changes only with the state
+    shown_ = true;
+    trimming_ = trimming;
+    if (bar) bar->SetColor(trimming_ ? trimColor : inkColor);
+    if (engine::UiText* text = label.Get()) {
+        text->SetText(trimming_ ? kTrimLabel : kInkLabel);
+        text->SetColor(trimming_ ? trimColor : engine::Color{1.0f, 1.0f, 1.0f, 0.8f});
+    }
+}
+
+}  // namespace VornGames

@@ -1,0 +1,126 @@
+// A solve repeats for its seed and budget, each job gives what it gives alone,
+// the shipped levels are solved to two stars or more with their solutions out
+// of reach, and what the solver writes replays to the same stars in a fresh
+// process: it plays only touches the program itself accepts.
+
+#include "app/solve/Solve.h"
+#include "tests/app/ProgramRun.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace {
+
+using namespace app::solve;
+
+const std::filesystem::path kAssets = BRIMFUL_ASSETS_DIR;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The assets without assets/solutions: the solver cannot peek at a recorded solution.
+class AssetsWithoutSolutions {
+public:
+    AssetsWithoutSolutions() {
+        for (const auto& entry : std::filesystem::directory_iterator(kAssets)) {
+            if (entry.path().filename() == "solutions") continue;
+            std::filesystem::create_directory_symlink(entry.path(), dir_ / entry.path().filename());
+        }
+    }
+    [[nodiscard]] std::filesystem::path Path() const { return dir_.Path(); }
+
+private:
+    testsupport::TempFolder dir_{"brimful-solve-assets"};
+};
+
+SolveConfig Budget(std::int64_t candidates, std::uint32_t seed = 1, int jobs = 1) {
+    SolveConfig config;
+    config.assetsFolder = kAssets;
+    config.candidates = candidates;
+    config.seed = seed;
+    config.jobs = jobs;
+    config.mode = JobMode::OneAfterAnother;
+    return config;
+}
+
+TEST(Solve, RepeatsForItsSeedAndBudget) {
+    const LevelSource level = LevelSource::FromBuild(3, kAssets);
+    const SolveReport a = Solve(level, Budget(60, 5));
+    const SolveReport b = Solve(level, Budget(60, 5));
+    ASSERT_TRUE(a.best && b.best);
+    EXPECT_EQ(a.candidates, 60);
+    EXPECT_EQ(a.best->candidate, b.best->candidate);
+    EXPECT_EQ(a.bestTimeline, b.bestTimeline);
+    EXPECT_EQ(a.randomCandidates, b.randomCandidates);
+    EXPECT_EQ(a.randomReaching, b.randomReaching);
+    EXPECT_EQ(a.frames, b.frames);
+    const SolveReport other = Solve(level, Budget(60, 6));
+    EXPECT_NE(a.frames, other.frames) << "another seed, another search";
+}
+
+// Job j of a solve is the search of JobSeed(seed, j) on its share of the budget,
+// the same as that search run alone on an engine of its own.
+TEST(Solve, EachJobGivesWhatItGivesAlone) {
+    const LevelSource level = LevelSource::FromBuild(8, kAssets);
+    const SolveReport three = Solve(level, Budget(31, 2, 3));
+    EXPECT_EQ(three.jobs, 3);
+    EXPECT_EQ(three.candidates, 31);
+    std::optional<Scored> best;
+    std::int64_t frames = 0;
+    for (int job = 0; job < 3; ++job) {
+        CandidateRunner runner(level, kAssets);
+        SearchBudget budget;
+        budget.candidates = job == 0 ? 11 : 10;
+        const SearchResult alone = Search(runner, JobSeed(2, job)).Run(budget);
+        frames += alone.frames;
+        if (alone.best && (!best || Better(alone.best->outcome, best->outcome))) best = alone.best;
+    }
+    ASSERT_TRUE(best && three.best);
+    EXPECT_EQ(three.best->candidate, best->candidate);
+    EXPECT_EQ(three.frames, frames);
+}
+
+TEST(Solve, ReportsALevelThatDoesNotLoad) {
+    testsupport::TempFolder dir{"brimful-solve-bad"};
+    testsupport::WriteText(dir / "broken.json", R"({"name": "broken", "objects": [{"name": "A", "components": [{"type": "NoSuchType"}]}]})");
+    const SolveReport report = Solve(LevelSource::FromFile(dir / "broken.json"), Budget(5));
+    EXPECT_FALSE(report.best);
+    EXPECT_NE(report.error.find("broken"), std::string::npos) << report.error;
+}
+
+// The proof: levels solved from nothing but the level file, within a fixed budget,
+// to at least two stars each; and the timeline written replays in a fresh process
+// (`--input`, a returning player) to the stars the solver counted.
+class Proof : public testing::TestWithParam<int> {};
+
+TEST_P(Proof, SolvesTheLevelToTwoStarsAndItReplaysSo) {
+    const int level = GetParam();
+    if (kSanitized && level != 3) GTEST_SKIP() << "the plain build proves every sampled level; sanitized, one is enough";
+    const AssetsWithoutSolutions assets;
+    SolveConfig config = Budget(kSanitized ? 120 : 250);
+    config.assetsFolder = assets.Path();
+    const SolveReport report = Solve(LevelSource::FromBuild(level, assets.Path()), config);
+    ASSERT_TRUE(report.best) << report.error;
+    EXPECT_GE(report.best->outcome.stars, 2) << "level " << level << " after " << report.candidates << " candidates";
+
+    apptest::TempFolder dir;
+    const std::filesystem::path file = dir / "found.json";
+    report.bestTimeline.Save(file);
+    std::filesystem::create_directories(dir / "data");
+    apptest::WriteText(dir / "data" / "prefs.json", R"({"ints": {}, "strings": {"Nickname": "Tester"}})");
+    const apptest::Result r = apptest::RunProgram(dir, "--headless --scene " + std::to_string(level) + " --input '" +
+                                                            file.string() + "' --until-settled --data-dir '" +
+                                                            (dir / "data").string() + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out).at("stars").get<int>(), report.best->outcome.stars) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Proof, testing::Values(3, 6, 8, 12, 13, 22),
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace

@@ -3,11 +3,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LogicalScreen.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlHandles.h"
+
+#include <SDL_image.h>
 
 #include <fmt/format.h>
 
 namespace engine {
 namespace {
+
+// A missing or unreadable icon leaves the platform's own: the window still opens.
+void SetIcon(SDL_Window* window, const std::string& file) {
+    if (file.empty()) return;
+    const SurfacePtr icon(IMG_Load(file.c_str()));
+    if (icon) SDL_SetWindowIcon(window, icon.get());
+}
 
 void PickSize(const WindowSettings& settings, int& width, int& height) {
     width = settings.width;
@@ -58,6 +68,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& setti
         ReleaseVideo(true);
         return nullptr;
     }
+    SetIcon(window.get(), settings.iconFile);
     Uint32 flags = SDL_RENDERER_ACCELERATED;
     if (settings.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     SdlRendererPtr renderer(SDL_CreateRenderer(window.get(), -1, flags));

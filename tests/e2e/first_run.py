@@ -191,6 +191,11 @@ window = found[0]
 geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True).stdout
 size = dict(line.split("=") for line in geometry.split())
 W, H = int(size["WIDTH"]), int(size["HEIGHT"])
+# The window carries the game's icon (xprop, where it is installed, reads it).
+if subprocess.run(["sh", "-c", "command -v xprop"], capture_output=True).returncode == 0:
+    icon = subprocess.run(["xprop", "-id", window, "-notype", "_NET_WM_ICON"], capture_output=True, text=True).stdout
+    if len(icon.split(",")) < 64:
+        fail("the window has no icon of its own")
 
 # The logo: the game's name in white on the dark blue, never black.
 logo = wait_for("01-logo", lambda s: any(s.near(x, 1120, WHITE, 30, 6) for x in range(200, 900, 20)), 10)

@@ -186,7 +186,7 @@ def acid_test(L):
     L.cup("A", 3.2, -6.6, 1.6, 1.4, back=-3.2)
     L.budget = 9
     L.stars = (30, 60, 85)
-    L.solution.stroke((-3.6, 4.8), (-1.1, -2.1))
+    L.solution.stroke((-3.6, 4.4), (-1.1, -2.0))
     L.solution.pull(pin)
 
 
@@ -526,7 +526,7 @@ def switch(L):
     L.solution.stroke((-3.9, 4.9), (-0.65, 3.05))
     L.solution.stroke((2.4, 2.3), (0.7, 3))
     L.solution.pull(trap)
-    L.solution.pull(pin, fraction=0.9 / 1.85)  # 0.9 units: the lava cell opens, the water cell stays shut
+    L.solution.pull(pin, fraction=1.1 / 1.85)  # 1.1 units: the lava cell opens (from 0.9), the water cell stays shut (to 1.4)
     L.solution.wait(3)
     L.solution.push_back(trap)
     L.solution.pull(pin)

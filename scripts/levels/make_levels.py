@@ -468,14 +468,10 @@ def seesaw_sort(L):
     lava = L.hopper(-1.2, 3.8, 1, balls=("L", 4, 2))
     water = L.hopper(1.4, 4.3, 1, balls=("W", 6, 2))
     L.cup("L", -3.3, -3, 1.6, 1.4)
-    L.cup("W", 3.0, -3.2, 1.6, 1.4)
-    # Two screens with a gap between: water thrown off the bridge hits the upper one,
-    # water thrown off the ramp once the bridge has burnt the lower one; a line runs through the gap.
-    L.box(1.5, 1.275, 0.15, 1.15, name="Screen")
-    L.box(1.5, -1.675, 0.15, 2.65, name="Screen")
+    L.cup("W", 3.3, -3, 1.6, 1.4)
     L.seesaw(0, 1.6, 4, 25, 2.5)
     L.budget = 5
-    L.stars = (30, 60, 70)
+    L.stars = (30, 50, 60)
     L.restart_after = 3
     L.tracking = 21
     L.zone = (-9.5, 3.3)

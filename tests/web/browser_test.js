@@ -120,7 +120,7 @@ class Browser {
       '--disable-quic', '--no-first-run', '--no-default-browser-check', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required',
       '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
-      `--user-data-dir=${profile}`, '--remote-debugging-port=0', '--window-size=540,1170', 'about:blank',
+      `--user-data-dir=${profile}`, '--remote-debugging-port=0', `--window-size=${WIDTH},${HEIGHT}`, 'about:blank',
     ];
     // Chromium refuses to start as root with its sandbox on; the project's users are not root.
     if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
@@ -193,8 +193,9 @@ class Browser {
   }
 }
 
-const WIDTH = 540;
-const HEIGHT = 1170;
+// The page's size: a phone's portrait shape, or BRIMFUL_WEB_VIEWPORT=WxH (any
+// shape: the game letterboxes itself, and the touches go through the same letterbox).
+const [WIDTH, HEIGHT] = (process.env.BRIMFUL_WEB_VIEWPORT || '540x1170').split('x').map(Number);
 
 // Opens the page; resolves with the milliseconds until the game's frames run.
 // The page counts the game's frames from then on (window.brimfulFrames).

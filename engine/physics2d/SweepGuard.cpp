@@ -1,7 +1,5 @@
 #include "engine/physics2d/SweepGuard.h"
 
-#include "engine/physics2d/FixtureCollector.h"
-
 #include <box2d/b2_distance.h>
 #include <box2d/b2_time_of_impact.h>
 
@@ -154,7 +152,7 @@ float SweepGuard::BarTravelNear(const b2AABB& box) const {
     return most;
 }
 
-void SweepGuard::After(b2World& world) {
+void SweepGuard::After(b2World&) {
     caught_ = 0;
     movers_.clear();
     for (const Start& s : starts_) {
@@ -170,73 +168,62 @@ void SweepGuard::After(b2World& world) {
         if (size.thickness == b2_maxFloat) continue;  // nothing solid to guard
         float closing = Travel(s, size);
         if (!movers_.empty()) closing += BarTravelNear(SweptBox(*s.body, SweepOf(s)));
-        if (closing > kQuietShare * size.thickness) Guard(world, s, closing);
+        if (closing > kQuietShare * size.thickness) Guard(s, closing);
     }
-    if (!movers_.empty()) GuardSleepersInTheWay(world);
+    if (!movers_.empty()) GuardSleepersInTheWay();
 }
 
-void SweepGuard::GuardSleepersInTheWay(b2World& world) {
-    // A sleeping body is not in the step's islands until a contact touches:
-    // a bar that moved far enough in one step met it without a contact.
+void SweepGuard::GuardSleepersInTheWay() {
+    // A sleeping body is in no island of the step until a contact touches: a
+    // bar that came far enough in one step met it without one.
     sleepers_.clear();
     for (const Mover& m : movers_) {
-        found_.clear();
-        physics2d::FixtureCollector collect(found_);
-        world.QueryAABB(&collect, m.box);
-        for (b2Fixture* f : found_) {
-            b2Body* b = f->GetBody();
-            if (b->GetType() != b2_dynamicBody || b->IsAwake() || !b->IsEnabled() || f->IsSensor()) continue;
+        for (const b2ContactEdge* ce = m.start->body->GetContactList(); ce; ce = ce->next) {
+            b2Body* b = ce->other;
+            if (b->GetType() != b2_dynamicBody || b->IsAwake() || !b->IsEnabled()) continue;
             if (std::any_of(sleepers_.begin(), sleepers_.end(), [b](const Start& s) { return s.body == b; })) continue;
             sleepers_.push_back({b, b->GetWorldCenter(), b->GetAngle()});
         }
     }
     for (const Start& s : sleepers_) {
         const float closing = BarTravelNear(SweptBox(*s.body, SweepOf(s)));
-        if (closing > kQuietShare * Measure(*s.body).thickness) Guard(world, s, closing);
+        if (closing > kQuietShare * Measure(*s.body).thickness) Guard(s, closing);
     }
 }
 
-void SweepGuard::Guard(b2World& world, const Start& s, float closing) {
+void SweepGuard::Guard(const Start& s, float closing) {
     b2Body& body = *s.body;
     const b2Sweep sweep = SweepOf(s);
-    const b2AABB box = SweptBox(body, sweep);
-    found_.clear();
-    physics2d::FixtureCollector collect(found_);
-    world.QueryAABB(&collect, box);
-    // A bar that moved clean across the body is no longer where the query looks.
-    for (const Mover& m : movers_) {
-        if (!b2TestOverlap(m.box, box)) continue;
-        for (b2Fixture* f = m.start->body->GetFixtureList(); f; f = f->GetNext()) found_.push_back(f);
-    }
-    std::sort(found_.begin(), found_.end());
-    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
-
     Verdict verdict;
-    for (b2Fixture* other : found_) {
-        const b2Body& ob = *other->GetBody();
-        if (&ob == &body || ob.GetType() == b2_dynamicBody || other->IsSensor() || !ob.IsEnabled()) continue;
-        if (SecondSideOfASegment(*other)) continue;
+    // Box2D keeps a contact for every pair of shapes whose padded boxes
+    // overlap, made after the step from boxes that cover the whole step's
+    // path (a bar's too), and only for pairs the layer filter lets meet: every
+    // shape the body could have met this step is among them.
+    for (b2ContactEdge* ce = body.GetContactList(); ce; ce = ce->next) {
+        const b2Body& ob = *ce->other;
+        if (ob.GetType() == b2_dynamicBody || !ob.IsEnabled()) continue;
+        b2Contact& c = *ce->contact;
+        const bool mineIsA = c.GetFixtureA()->GetBody() == &body;
+        b2Fixture& mine = mineIsA ? *c.GetFixtureA() : *c.GetFixtureB();
+        b2Fixture& other = mineIsA ? *c.GetFixtureB() : *c.GetFixtureA();
+        if (mine.IsSensor() || other.IsSensor() || SecondSideOfASegment(other)) continue;
+        if (!filter_->ShouldCollide(&mine, &other)) continue;  // refiltered since the contact was made
         Pair pair;
-        pair.other = other->GetShape();
+        pair.mine = mine.GetShape();
+        pair.other = other.GetShape();
+        pair.child = mineIsA ? c.GetChildIndexB() : c.GetChildIndexA();
         pair.mySweep = &sweep;
         pair.mover = MoverOf(ob);
         pair.otherSweep = pair.mover ? pair.mover->sweep : StillSweep(ob);
         pair.closing = closing;
-        for (b2Fixture* mine = body.GetFixtureList(); mine; mine = mine->GetNext()) {
-            if (mine->IsSensor() || !filter_->ShouldCollide(mine, other)) continue;
-            pair.mine = mine->GetShape();
-            // A ball's centre keeps three quarters of its radius from the other's
-            // surface; other shapes keep their cores apart.
-            pair.closest = 0.0f;
-            if (pair.mine->GetType() == b2Shape::e_circle) {
-                pair.closest = kClosestShare * pair.mine->m_radius;
-                if (pair.other->GetType() == b2Shape::e_circle) pair.closest += pair.other->m_radius;
-            }
-            for (int child = 0; child < pair.other->GetChildCount(); ++child) {
-                pair.child = child;
-                Judge(pair, verdict);
-            }
+        // A ball's centre keeps three quarters of its radius from the other's
+        // surface; other shapes keep their cores apart.
+        pair.closest = 0.0f;
+        if (pair.mine->GetType() == b2Shape::e_circle) {
+            pair.closest = kClosestShare * pair.mine->m_radius;
+            if (pair.other->GetType() == b2Shape::e_circle) pair.closest += pair.other->m_radius;
         }
+        Judge(pair, verdict);
     }
     Apply(body, sweep, verdict);
 }

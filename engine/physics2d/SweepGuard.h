@@ -82,8 +82,8 @@ private:
     [[nodiscard]] static float Travel(const Start& s, const Size& size);
     [[nodiscard]] const Mover* MoverOf(const b2Body& body) const;
     [[nodiscard]] float BarTravelNear(const b2AABB& box) const;
-    void GuardSleepersInTheWay(b2World& world);
-    void Guard(b2World& world, const Start& s, float closing);
+    void GuardSleepersInTheWay();
+    void Guard(const Start& s, float closing);
     void Judge(const Pair& pair, Verdict& verdict) const;
     void Apply(b2Body& body, const b2Sweep& sweep, const Verdict& verdict);
 
@@ -91,7 +91,6 @@ private:
     std::vector<Start> starts_;       // this step's moving bodies, in body-list order
     std::vector<Start> sleepers_;     // sleeping bodies a bar may have met this step
     std::vector<Mover> movers_;
-    std::vector<b2Fixture*> found_;
     int caught_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "app/SoakRun.h"
 #include "app/StartScene.h"
 #include "app/WindowedRun.h"
+#include "app/solve/HintService.h"
 #include "app/solve/SolveCommand.h"
 #include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
@@ -102,6 +103,10 @@ int RunGame(const Options& options, const engine::EngineConfig& config, std::ost
         err << "brimful: " << e.what() << '\n';
         return 1;
     }
+    // A level without a recorded solution gets its hint from the solver, beside the
+    // game. Headless runs stay without one: a search against the clock would make
+    // the same touches end differently.
+    if (!config.headless) engine->AddSubsystem<solve::HintService>(config.assetsFolder);
     // Headless, nothing reads a frame's drawing unless a screenshot is asked for.
     if (auto* renderer = engine->GetSubsystem<engine::Renderer>(); renderer && options.screenshot.empty())
         renderer->SetFramesWanted(false);
@@ -144,6 +149,14 @@ bool WriteOutputs(engine::Engine& engine, const Options& options, std::ostream& 
     return ok;
 }
 
+// After the last frame: the files asked for, then the quit hook, which components
+// that keep state on quit (saves, preferences) rely on.
+int FinishRun(engine::Engine& engine, const Options& options, std::ostream& err) {
+    const bool written = WriteOutputs(engine, options, err);
+    engine.Quit();
+    return written ? 0 : 1;
+}
+
 }  // namespace
 
 int RunOn(engine::Engine& engine, const Options& options, std::ostream& out, std::ostream& err) {
@@ -152,16 +165,15 @@ int RunOn(engine::Engine& engine, const Options& options, std::ostream& out, std
     const HeadlessStop stop{options.frames, options.untilSettled};
     if (engine.GetConfig().headless) {
         out << RunHeadless(engine, stop).ToJsonLine() << '\n';
-    } else {
-        const std::int64_t frames = RunWindowed(engine, stop);
+        return FinishRun(engine, options, err);
+    }
+    // By value: in a browser this runs after RunOn has returned.
+    return RunWindowed(engine, stop, [&engine, options, &out, &err](std::int64_t frames) {
         // A scripted window (a test driving a real window) reads the outcome as a headless run does.
         if (options.frames || !options.input.empty() || options.untilSettled)
             out << Summarize(engine, frames).ToJsonLine() << '\n';
-    }
-    const bool written = WriteOutputs(engine, options, err);
-    // Components that keep state on quit (saves, preferences) get their hook.
-    engine.Quit();
-    return written ? 0 : 1;
+        return FinishRun(engine, options, err);
+    });
 }
 
 int Run(const Options& options, std::ostream& out, std::ostream& err) {

@@ -33,9 +33,9 @@ EngineCounts ReadCounts(engine::Engine& engine) {
     c.handles = engine.GetRegistry().LiveCount() - templateHandles;
     if (auto* tweens = engine.GetSubsystem<engine::Tweens>()) c.tweens = tweens->ActiveCount();
     c.routines = engine.GetRoutines().RunningCount();
-    c.listeners = EventManager::OnSceneStart().HandlerCount() + EventManager::OnGameStart().HandlerCount() +
-                  EventManager::OnWin().HandlerCount() + EventManager::OnLose().HandlerCount() +
-                  EventManager::OnSceneEnd().HandlerCount();
+    c.listeners = EventManager::OnSceneStart(engine).HandlerCount() + EventManager::OnGameStart(engine).HandlerCount() +
+                  EventManager::OnWin(engine).HandlerCount() + EventManager::OnLose(engine).HandlerCount() +
+                  EventManager::OnSceneEnd(engine).HandlerCount();
     return c;
 }
 

@@ -52,12 +52,12 @@ std::vector<int> SolvedLevels(const engine::Engine& engine) {
 // stored as the one to open and loaded at the end of the frame.
 void RequestLevel(engine::Engine& engine, int level, int starsEarned) {
     const int active = engine.ActiveBuildIndex();
-    const auto levels = VornGames::LevelManager::Instance();
+    const auto levels = VornGames::LevelManager::Instance(engine);
     if (level == active && levels) {
         levels->RestartLevel();
         return;
     }
-    const auto game = VornGames::GameManager::Instance();
+    const auto game = VornGames::GameManager::Instance(engine);
     if (levels && game && starsEarned > 0 && level == VornGames::LevelManager::NextLevelIndex(active, engine.SceneCount())) {
         game->LevelFinishedSequence();
         return;

@@ -166,8 +166,8 @@ def pref(store, key):
     """A key of the store file, whichever of its sections holds it."""
     if key in store:
         return store[key]
-    for section in store.values():
-        if isinstance(section, dict) and key in section:
+    for name, section in store.items():
+        if name != "checks" and isinstance(section, dict) and key in section:
             return section[key]
     return None
 

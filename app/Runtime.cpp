@@ -90,7 +90,9 @@ int RunGame(const Options& options, const engine::EngineConfig& config, std::ost
     std::unique_ptr<engine::WindowBackend> window;
     if (!config.headless) {
         std::string error;
-        window = engine::WindowBackend::Create({}, error);
+        engine::WindowSettings settings;
+        settings.iconFile = (config.assetsFolder / "icon.svg").string();
+        window = engine::WindowBackend::Create(settings, error);
         if (!window) {
             err << "brimful: " << error << "; run brimful --headless to play without a window\n";
             return 1;

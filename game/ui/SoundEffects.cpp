@@ -67,8 +67,11 @@ void SoundEffects::ToggleMute() {
 
 void SoundEffects::ApplyMute() {
     if (engine::Audio* audio = engine::Audio::Find(GetEngine())) audio->SetMuted(muted);
-    if (engine::Image* icon = muteIcon.Get())
-        icon->SetSprite(engine::Sprite{muted ? engine::SpriteShape::SoundOff : engine::SpriteShape::SoundOn});
+    if (engine::Image* icon = muteIcon.Get()) {
+        engine::Sprite sprite;
+        sprite.shape = muted ? engine::SpriteShape::SoundOff : engine::SpriteShape::SoundOn;
+        icon->SetSprite(sprite);
+    }
 }
 
 void SoundEffects::Play(engine::Sound sound) const {

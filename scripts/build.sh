@@ -8,8 +8,12 @@ brimful_build() {
   dir=$(brimful_build_dir "$preset")
   # A folder without a generated build system (a configure that failed half-way)
   # is configured again; otherwise the build re-runs CMake itself when a list changed.
-  if [ ! -f "$dir/CMakeCache.txt" ] || { [ ! -f "$dir/Makefile" ] && [ ! -f "$dir/build.ninja" ]; }; then
-    cmake --preset "$preset" >/dev/null
+  # BRIMFUL_WERROR=ON (CI sets it) makes warnings in our own code errors; it is
+  # written into the configuration, so a set value configures again.
+  local werror=()
+  [ -n "${BRIMFUL_WERROR:-}" ] && werror=("-DBRIMFUL_WERROR=$BRIMFUL_WERROR")
+  if [ ! -f "$dir/CMakeCache.txt" ] || { [ ! -f "$dir/Makefile" ] && [ ! -f "$dir/build.ninja" ]; } || [ ${#werror[@]} -gt 0 ]; then
+    cmake --preset "$preset" "${werror[@]}" >/dev/null
   fi
   cmake --build "$dir" -j "$(brimful_jobs)"
 }

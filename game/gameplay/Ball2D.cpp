@@ -42,7 +42,7 @@ void Ball2D::OnCollisionEnter2D(const engine::Collision2D& collision) {
 void Ball2D::OnTouchWithLava(engine::GameObject& lavaBall) {
     const float draw = GetEngine().GetRandom().Value();
     if (chanceToPlayWaterBoilPs >= draw) PlayDestroyParticle();
-    if (OnTouchedLava.HandlerCount() > 0) OnTouchedLava.Raise();
+    if (onTouchedLava_.HandlerCount() > 0) onTouchedLava_.Raise();
     GetEngine().Destroy(&lavaBall);
     GetEngine().Destroy(&GetGameObject());
 }
@@ -56,7 +56,7 @@ void Ball2D::PlayDestroyParticle() {
 }
 
 void Ball2D::OnDestroy() {
-    if (OnBeforeDestroyed.HandlerCount() > 0) OnBeforeDestroyed.Raise(rb);
+    if (onBeforeDestroyed_.HandlerCount() > 0) onBeforeDestroyed_.Raise(rb);
 }
 
 }  // namespace VornGames

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -32,9 +33,11 @@ public:
     [[nodiscard]] engine::TweenHandle HaulingTweener() const { return haulingTweener; }
     [[nodiscard]] engine::TweenHandle SpawnTweener() const { return spawnTweener; }
     // Raised with the ball's own body when the ball is destroyed.
-    engine::Event<engine::Handle<engine::Rigidbody2D>> OnBeforeDestroyed;
+    [[nodiscard]] engine::EventSink<engine::Handle<engine::Rigidbody2D>> OnBeforeDestroyed() {
+        return engine::EventSink<engine::Handle<engine::Rigidbody2D>>(onBeforeDestroyed_);
+    }
     // Raised when this ball touches lava and both are about to die (the hiss of the game's sound).
-    engine::Event<> OnTouchedLava;
+    [[nodiscard]] engine::EventSink<> OnTouchedLava() { return engine::EventSink<>(onTouchedLava_); }
 
     // The water-boil effect from the pool, 3 units above the ball at depth -5.
     void PlayDestroyParticle();
@@ -45,6 +48,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // Raised here only; others subscribe through the sinks above.
+    engine::Event<engine::Handle<engine::Rigidbody2D>> onBeforeDestroyed_;
+    engine::Event<> onTouchedLava_;
     void OnTouchWithLava(engine::GameObject& lavaBall);
 
     float chanceToPlayWaterBoilPs = 0.0f;                  // 0..1, chance of the effect when lava kills this ball

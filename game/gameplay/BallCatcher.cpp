@@ -11,8 +11,8 @@ void BallCatcher::OnTriggerEnter2D(engine::Collider2D& other) {
     Ball2D* ball = other.GetGameObject().GetComponent<Ball2D>();
     if (!ball) return;
     if (ball->LiquidType() == Liquid::Water) {
-        if (OnBallWentOut.HandlerCount() > 0) OnBallWentOut.Raise(*ball);
-        if (OnBallWentOutPlayground.HandlerCount() > 0) OnBallWentOutPlayground.Raise();
+        if (onBallWentOut_.HandlerCount() > 0) onBallWentOut_.Raise(*ball);
+        if (onBallWentOutPlayground_.HandlerCount() > 0) onBallWentOutPlayground_.Raise();
     }
     GetEngine().Destroy(&ball->GetGameObject());
 }

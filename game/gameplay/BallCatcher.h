@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventSink.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace VornGames {
@@ -12,10 +13,17 @@ class Ball2D;
 
 class BallCatcher : public engine::Component {
 public:
-    engine::Event<> OnBallWentOutPlayground;  // a water ball reached this catcher
-    engine::Event<Ball2D&> OnBallWentOut;     // the same, with the ball
+    // A water ball reached this catcher.
+    [[nodiscard]] engine::EventSink<> OnBallWentOutPlayground() { return engine::EventSink<>(onBallWentOutPlayground_); }
+    // The same, with the ball.
+    [[nodiscard]] engine::EventSink<Ball2D&> OnBallWentOut() { return engine::EventSink<Ball2D&>(onBallWentOut_); }
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+private:
+    // Raised here only; others subscribe through the sinks above.
+    engine::Event<> onBallWentOutPlayground_;
+    engine::Event<Ball2D&> onBallWentOut_;
 };
 
 }  // namespace VornGames

@@ -31,7 +31,7 @@ void BallCollector::FindLiquidTypeOfThisInScene() {
 // The cup never unsubscribes: both live and die with the level.
 void BallCollector::OnEnable() {
     if (auto* judge = GetEngine().FindObjectOfType<LevelCompletionSuccessManager>())
-        judge->OnBallCountDisplayerUpdate.Subscribe(this, &BallCollector::BallCollector_OnBallCountDisplayerUpdate);
+        judge->OnBallCountDisplayerUpdate().Subscribe(this, &BallCollector::BallCollector_OnBallCountDisplayerUpdate);
 }
 
 void BallCollector::Start() {
@@ -53,7 +53,7 @@ void BallCollector::OnTriggerEnter2D(engine::Collider2D& other) {
     const engine::Handle<Ball2D> entered(ball);
     if (std::find(balls.begin(), balls.end(), entered) == balls.end()) return;  // counted before: it left and came back
     UpdateBallCollectorCountDisplayer();
-    if (OnBallEnteredCollector.HandlerCount() > 0) OnBallEnteredCollector.Raise(*ball);
+    if (onBallEnteredCollector_.HandlerCount() > 0) onBallEnteredCollector_.Raise(*ball);
     std::erase(balls, entered);
 }
 

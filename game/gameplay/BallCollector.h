@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventSink.h"
 #include "engine/core/SceneIssues.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/Ball2D.h"
@@ -35,7 +36,9 @@ public:
     // Whether `ball` is of this cup's liquid and has been counted here.
     [[nodiscard]] bool HasCounted(const Ball2D& ball) const;
     // Raised once for each accepted ball that enters.
-    engine::Event<Ball2D&> OnBallEnteredCollector;
+    [[nodiscard]] engine::EventSink<Ball2D&> OnBallEnteredCollector() {
+        return engine::EventSink<Ball2D&>(onBallEnteredCollector_);
+    }
 
     void Awake() override;
     void OnEnable() override;
@@ -43,6 +46,8 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
+    // Raised here only; others subscribe through OnBallEnteredCollector().
+    engine::Event<Ball2D&> onBallEnteredCollector_;
     void FindLiquidTypeOfThisInScene();
     void UpdateBallCollectorCountDisplayer();
     engine::Routine BallWipeOutCO(engine::Handle<Ball2D> ball);

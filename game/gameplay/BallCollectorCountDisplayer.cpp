@@ -31,7 +31,7 @@ void BallCollectorCountDisplayer::SetCollectedBallCountText(int amountToSet) {
 }
 
 void BallCollectorCountDisplayer::SetTotalBallCountText(int totalBallCount) {
-    if (auto* label = totalBallCountText.Get()) label->SetText("/" + std::to_string(totalBallCount));
+    if (auto* label = totalBallCountText.Get()) label->SetText(fmt::format("/{}", totalBallCount));
 }
 
 }  // namespace VornGames

@@ -35,7 +35,7 @@ std::optional<engine::Color> ColorPaletteSO::ParseHtmlColor(std::string_view tex
 }
 
 engine::Color ColorPaletteSO::HexToColor(std::string_view hexCode) {
-    if (auto color = ParseHtmlColor("#" + std::string(hexCode))) return *color;
+    if (auto color = ParseHtmlColor(fmt::format("#{}", hexCode))) return *color;
     engine::log::Warning("There is no such a hex code. Be sure to entered right hex code");
     engine::log::Info("Default color returned -> WHÝTE");
     return engine::Color::White();

@@ -75,12 +75,12 @@ void LevelCompletionSuccessManager::Awake() {
 
 void LevelCompletionSuccessManager::OnEnable() {
     for (const auto& cup : ballCollectors)
-        if (auto* c = cup.Get()) c->OnBallEnteredCollector.Subscribe(this, &LevelCompletionSuccessManager::BallCollector_OnBallCollected);
+        if (auto* c = cup.Get()) c->OnBallEnteredCollector().Subscribe(this, &LevelCompletionSuccessManager::BallCollector_OnBallCollected);
 }
 
 void LevelCompletionSuccessManager::OnDisable() {
     for (const auto& cup : ballCollectors)
-        if (auto* c = cup.Get()) c->OnBallEnteredCollector.Unsubscribe(this, &LevelCompletionSuccessManager::BallCollector_OnBallCollected);
+        if (auto* c = cup.Get()) c->OnBallEnteredCollector().Unsubscribe(this, &LevelCompletionSuccessManager::BallCollector_OnBallCollected);
 }
 
 void LevelCompletionSuccessManager::Start() { CalculateBallCountForEachStarToEarn(); }
@@ -99,22 +99,22 @@ void LevelCompletionSuccessManager::BallCollector_OnBallCollected(Ball2D& /*ball
     const int collected = ++currentCollectedBall;
     if (!isFirstStarEarned && collected >= ballAmountToEarnFirstStar) {
         isFirstStarEarned = true;
-        OnStarEarned.Raise(1);
+        onStarEarned_.Raise(1);
         RaiseTarget(ballAmountToEarnSecondStar);
         LevelButtons::ShowNextLevelButton(GetEngine());
     } else if (!isSecondStarEarned && collected >= ballAmountToEarnSecondStar) {
         isSecondStarEarned = true;
-        OnStarEarned.Raise(2);
+        onStarEarned_.Raise(2);
         RaiseTarget(ballAmountToEarnThirdStar);
     } else if (!isThirdStarEarned && collected >= ballAmountToEarnThirdStar) {
         isThirdStarEarned = true;
-        OnStarEarned.Raise(3);
+        onStarEarned_.Raise(3);
         RaiseTarget(totalBallCount);
     }
 }
 
 void LevelCompletionSuccessManager::RaiseTarget(int target) {
-    if (OnBallCountDisplayerUpdate.HandlerCount() > 0) OnBallCountDisplayerUpdate.Raise(target);
+    if (onBallCountDisplayerUpdate_.HandlerCount() > 0) onBallCountDisplayerUpdate_.Raise(target);
 }
 
 }  // namespace VornGames

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventSink.h"
 #include "engine/core/SceneIssues.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -48,8 +49,12 @@ public:
     // For the scene checks: a star whose amount exceeds the level's balls can never be earned.
     void CheckScene(engine::SceneIssues& issues) const;
 
-    engine::Event<int> OnStarEarned;                // the star's number, 1..3; its flag is already set
-    engine::Event<int> OnBallCountDisplayerUpdate;  // the target the cups show next
+    // The star's number, 1..3; its flag is already set.
+    [[nodiscard]] engine::EventSink<int> OnStarEarned() { return engine::EventSink<int>(onStarEarned_); }
+    // The target the cups show next.
+    [[nodiscard]] engine::EventSink<int> OnBallCountDisplayerUpdate() {
+        return engine::EventSink<int>(onBallCountDisplayerUpdate_);
+    }
 
     void Awake() override;
     void OnEnable() override;
@@ -57,6 +62,11 @@ public:
     void Start() override;
 
 private:
+    friend struct StarEarnedForTests;  // the star animation tests raise a star without balls
+
+    // Raised here only; others subscribe through the sinks above.
+    engine::Event<int> onStarEarned_;
+    engine::Event<int> onBallCountDisplayerUpdate_;
     void CalculateBallCountForEachStarToEarn();
     void BallCollector_OnBallCollected(Ball2D& ball);
     void RaiseTarget(int target);

@@ -50,7 +50,7 @@ protected:
 private:
     void DrawPerspective();
     void EndStroke();
-    [[nodiscard]] Line* CopyLineAt(engine::Vec2 point);
+    Line* CopyLineAt(engine::Vec2 point);  // also kept as currentLine: callers may ignore it
 
     engine::Event<Line*> onLineSketchCompleted_;
     engine::LayerMask drawLayer = 0;

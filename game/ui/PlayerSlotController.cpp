@@ -17,14 +17,14 @@ void PlayerSlotController::Awake() { contentScroller = GetEngine().FindObjectOfT
 
 void PlayerSlotController::OnEnable() {
     if (auto* slots = GetEngine().FindObjectOfType<UIRankSlotsManager>())
-        slots->OnPlayerRankSlotCreated.Subscribe(this, &PlayerSlotController::PlayerRankSlotCreated);
+        slots->OnPlayerRankSlotCreated().Subscribe(this, &PlayerSlotController::PlayerRankSlotCreated);
 }
 
 void PlayerSlotController::OnDisable() { Unsubscribe(); }
 
 void PlayerSlotController::Unsubscribe() {
     if (auto* slots = GetEngine().FindObjectOfType<UIRankSlotsManager>())
-        slots->OnPlayerRankSlotCreated.Unsubscribe(this, &PlayerSlotController::PlayerRankSlotCreated);
+        slots->OnPlayerRankSlotCreated().Unsubscribe(this, &PlayerSlotController::PlayerRankSlotCreated);
 }
 
 void PlayerSlotController::Start() { slotHeight = SlotTemplateHeight(GetEngine()); }

@@ -29,17 +29,17 @@ void SoundEffects::OnDisable() { Subscribe(false); }
 void SoundEffects::Subscribe(bool on) {
     for (auto& cup : cups)
         if (BallCollector* c = cup.Get()) {
-            if (on) c->OnBallEnteredCollector.Subscribe(this, &SoundEffects::Cup_OnBallEntered);
-            else c->OnBallEnteredCollector.Unsubscribe(this, &SoundEffects::Cup_OnBallEntered);
+            if (on) c->OnBallEnteredCollector().Subscribe(this, &SoundEffects::Cup_OnBallEntered);
+            else c->OnBallEnteredCollector().Unsubscribe(this, &SoundEffects::Cup_OnBallEntered);
         }
     for (auto& ball : balls)
         if (Ball2D* b = ball.Get()) {
-            if (on) b->OnTouchedLava.Subscribe(this, &SoundEffects::Ball_OnTouchedLava);
-            else b->OnTouchedLava.Unsubscribe(this, &SoundEffects::Ball_OnTouchedLava);
+            if (on) b->OnTouchedLava().Subscribe(this, &SoundEffects::Ball_OnTouchedLava);
+            else b->OnTouchedLava().Unsubscribe(this, &SoundEffects::Ball_OnTouchedLava);
         }
     if (LevelCompletionSuccessManager* s = stars.Get()) {
-        if (on) s->OnStarEarned.Subscribe(this, &SoundEffects::Stars_OnStarEarned);
-        else s->OnStarEarned.Unsubscribe(this, &SoundEffects::Stars_OnStarEarned);
+        if (on) s->OnStarEarned().Subscribe(this, &SoundEffects::Stars_OnStarEarned);
+        else s->OnStarEarned().Unsubscribe(this, &SoundEffects::Stars_OnStarEarned);
     }
 }
 
@@ -67,8 +67,11 @@ void SoundEffects::ToggleMute() {
 
 void SoundEffects::ApplyMute() {
     if (engine::Audio* audio = engine::Audio::Find(GetEngine())) audio->SetMuted(muted);
-    if (engine::Image* icon = muteIcon.Get())
-        icon->SetSprite(engine::Sprite{muted ? engine::SpriteShape::SoundOff : engine::SpriteShape::SoundOn});
+    if (engine::Image* icon = muteIcon.Get()) {
+        engine::Sprite sprite;
+        sprite.shape = muted ? engine::SpriteShape::SoundOff : engine::SpriteShape::SoundOn;
+        icon->SetSprite(sprite);
+    }
 }
 
 void SoundEffects::Play(engine::Sound sound) const {

@@ -13,13 +13,13 @@ void StarEarnedAnimation::Awake() {
 
 void StarEarnedAnimation::OnEnable() {
     if (levelCompletionSuccessManager) {
-        levelCompletionSuccessManager->OnStarEarned.Subscribe(this, &StarEarnedAnimation::StarScaleAnimation);
+        levelCompletionSuccessManager->OnStarEarned().Subscribe(this, &StarEarnedAnimation::StarScaleAnimation);
     }
 }
 
 void StarEarnedAnimation::OnDisable() {
     if (levelCompletionSuccessManager) {
-        levelCompletionSuccessManager->OnStarEarned.Unsubscribe(this, &StarEarnedAnimation::StarScaleAnimation);
+        levelCompletionSuccessManager->OnStarEarned().Unsubscribe(this, &StarEarnedAnimation::StarScaleAnimation);
     }
 }
 

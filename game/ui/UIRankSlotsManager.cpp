@@ -91,7 +91,7 @@ void UIRankSlotsManager::CreatePlayerSlot(int rank) {
     slot->Init(kPlayerName, rank, world, kPlayerName);
     auto* row = dynamic_cast<engine::RectTransform*>(&slot->GetTransform());
     if (!row) return;
-    OnPlayerRankSlotCreated.Raise(*row);
+    onPlayerRankSlotCreated_.Raise(*row);
     FitPlayerSlot(*row);
 }
 

@@ -8,6 +8,7 @@
 // in 30 rows.
 
 #include "engine/core/Event.h"
+#include "engine/core/EventSink.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/InfiniteScroll.h"
 #include "engine/ui/RectTransform.h"
@@ -30,7 +31,9 @@ public:
     }
 
     // Raised once, with the player's row, while Init builds the list.
-    engine::Event<engine::RectTransform&> OnPlayerRankSlotCreated;
+    [[nodiscard]] engine::EventSink<engine::RectTransform&> OnPlayerRankSlotCreated() {
+        return engine::EventSink<engine::RectTransform&>(onPlayerRankSlotCreated_);
+    }
 
     // Builds the whole list for the player's old rank (called once, by the climb).
     void Init(int playerCurrentRank);
@@ -43,6 +46,8 @@ public:
     void OnDisable() override;
 
 private:
+    // Raised here only; others subscribe through OnPlayerRankSlotCreated().
+    engine::Event<engine::RectTransform&> onPlayerRankSlotCreated_;
     void GenerateSlots();
     void CreatePlayerSlot(int rank);
     void FitPlayerSlot(engine::RectTransform& row) const;

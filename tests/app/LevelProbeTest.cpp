@@ -1,8 +1,15 @@
 #include "app/LevelProbe.h"
+#include "game/gameplay/Ball2D.h"
+#include "game/gameplay/BallCollector.h"
 #include "game/ui/UIRestartButtonController.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -46,6 +53,46 @@ TEST(LevelProbe, ReportsTheLinesOnScreenTheirInkAndTheBudget) {
     EXPECT_EQ(summary.lines, 1);
     EXPECT_DOUBLE_EQ(summary.ink, 2.0);
     EXPECT_DOUBLE_EQ(summary.inkBudget, 100.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The level's balls of the liquids its cups take, as loaded.
+int BallsForTheCups(engine::Engine& e) {
+    int balls = 0;
+    for (const auto* cup : e.FindObjectsOfType<VornGames::BallCollector>())
+        for (const auto* ball : e.FindObjectsOfType<VornGames::Ball2D>())
+            if (ball->LiquidType() == cup->LiquidTypeAccept()) ++balls;
+    return balls;
+}
+
+TEST(LevelProbe, ATwoCupLevelsTotalIsTheSumOfItsCupsAndCollectedNeverExceedsIt) {
+    for (const int level : {9, 11, 17}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        gametest::GameHarness game;
+        game.Engine().GetPrefs().SetString("Nickname", "Tester");  // no first-run popup
+        game.Engine().GetPrefs().SetInt("Scene", level);            // the level manager keeps this level
+        ASSERT_TRUE(game.LoadBuildIndex(level));
+        ASSERT_EQ(game.Engine().FindObjectsOfType<VornGames::BallCollector>().size(), 2u) << "a two-cup level";
+        const int expected = BallsForTheCups(game.Engine());
+        char solution[16];
+        std::snprintf(solution, sizeof solution, "%03d.json", level);
+        game.PlayFile(std::filesystem::path(BRIMFUL_ASSETS_DIR) / "solutions" / solution);
+        app::LevelProbe probe;
+        app::RunSummary summary;
+        int most = 0;
+        for (int frame = 0; frame < 1200; ++frame) {
+            game.RunFrames(1);
+            probe.ReadOutcome(game.Engine(), summary);
+            ASSERT_EQ(game.Engine().ActiveBuildIndex(), level) << "frame " << frame;
+            ASSERT_EQ(summary.total, expected) << "frame " << frame;
+            ASSERT_LE(summary.collected, summary.total) << "frame " << frame;
+            most = std::max(most, summary.collected);
+        }
+        EXPECT_GT(most, expected / 2) << "the solution fills both cups";
+    }
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ TEST(SoakLedger, MemoryMayNotClimbPastTheFirstRoundsPeak) {
     std::ostringstream err;
     EXPECT_TRUE(ledger.CheckMemory(2, 1, 60 * kMiB, err));
     EXPECT_TRUE(ledger.CheckMemory(3, 1, 90 * kMiB, err));  // the first round may grow
+    EXPECT_TRUE(ledger.CheckMemory(4, 1, 70 * kMiB, err));  // and fall after its peak: the peak stays the mark
     EXPECT_TRUE(ledger.CheckMemory(2, 2, 90 * kMiB + app::SoakLedger::kMemoryAllowance, err));
     EXPECT_TRUE(ledger.CheckMemory(3, 2, 0, err));  // unknown is not judged
     EXPECT_EQ(err.str(), "");

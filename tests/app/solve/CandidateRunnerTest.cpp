@@ -44,7 +44,9 @@ TEST_P(Recorded, ARecordedSolutionEndsWithTheProgramsStarsAndNoLater) {
     const Outcome o = runner.Run(Solution(GetParam()));
     EXPECT_EQ(o.stars, program.at("stars").get<int>()) << o.collected << " of " << o.total << " after " << o.frames << " frames";
     EXPECT_LE(o.frames, program.at("frames").get<std::int64_t>()) << "decided no later than the balls settle";
-    if (o.stars == 3) EXPECT_EQ(o.end, Outcome::End::NoStarLeft) << "decided once the third star is in";
+    if (o.stars == 3) {
+        EXPECT_EQ(o.end, Outcome::End::NoStarLeft) << "decided once the third star is in";
+    }
     EXPECT_EQ(o.total, program.at("total").get<int>());
 }
 

@@ -52,7 +52,9 @@ void ExpectPlayable(const Candidate& c, const CandidateRunner& runner, const std
                                   [&](const PinStart& p) { return std::abs(p.handle.y - e.position.y) < 1.0f; }) &&
                      !(reach.HasGravityButton() && e.position == reach.Targets().gravityButton);
         }
-        if (stroke) EXPECT_TRUE(reach.Drawable(e.position)) << what << ": frame " << e.frame;
+        if (stroke) {
+            EXPECT_TRUE(reach.Drawable(e.position)) << what << ": frame " << e.frame;
+        }
     }
 }
 

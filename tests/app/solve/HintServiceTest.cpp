@@ -58,7 +58,7 @@ TEST(HintService, FindsAHintBesideARunningGame) {
 
 TEST(HintService, ALevelItCannotSearchIsNothingFound) {
     HintService service(kAssets, {}, 1.0);
-    for (const HintLevel level : {HintLevel{-1, "from_nowhere"}, HintLevel{99, "level_099"}}) {
+    for (const HintLevel& level : {HintLevel{-1, "from_nowhere"}, HintLevel{99, "level_099"}}) {
         service.Request(level);
         for (int i = 0; i < 500 && service.StateOf(level) == HintSearch::State::Searching; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,8 +23,8 @@ struct BuildFixture : ::testing::Test {
         std::vector<SceneEntry> scenes;
         for (int i = 0; i < count; ++i) {
             scenes.push_back({"scene" + std::to_string(i), [this, i](Scene& scene) {
-                                  GameObject& o = e.CreateObjectIn(scene, "S" + std::to_string(i), nullptr);
-                                  Recorder& r = AddRecorder(o, j, "s" + std::to_string(i));
+                                  GameObject& o = e.CreateObjectIn(scene, fmt::format("S{}", i), nullptr);
+                                  Recorder& r = AddRecorder(o, j, fmt::format("s{}", i));
                                   GameObject& later = e.CreateObjectIn(scene, "Later" + std::to_string(i), nullptr);
                                   AddRecorder(later, j, "later" + std::to_string(i));
                                   r.onAwake = [this](Recorder& self) {

@@ -33,7 +33,7 @@ std::string Label(GameHarness& game, const std::string& path) {
 class CupTest : public ::testing::Test {
 protected:
     // Counts the announcements of the cup "Cup".
-    void Listen() { cup().OnBallEnteredCollector.Subscribe(this, &CupTest::Announced); }
+    void Listen() { cup().OnBallEnteredCollector().Subscribe(this, &CupTest::Announced); }
     void Announced(VornGames::Ball2D&) { ++announced; }
     BallCollector& cup() { return *game.Engine().Find("Cup")->GetComponent<BallCollector>(); }
     engine::GameObject& Boil() { return game.Engine().LoadTemplate("WaterBoil"); }

@@ -36,7 +36,9 @@ TEST(ElementLooks, EveryLevelDrawsBouncersTeleportersAndNoDrawAreasAsWhatTheyAre
         }
         for (const auto* picture : game.Engine().FindObjectsOfType<engine::SpriteRenderer>()) {
             const engine::GameObject& o = picture->GetGameObject();
-            if (o.GetName().rfind("TeleporterExit", 0) == 0) EXPECT_EQ(picture->GetShape(), SpriteShape::SwirlExit);
+            if (o.GetName().rfind("TeleporterExit", 0) == 0) {
+                EXPECT_EQ(picture->GetShape(), SpriteShape::SwirlExit);
+            }
             if (o.GetLayer() != game.Engine().GetLayers().NameToLayer("Block Raycast")) continue;
             EXPECT_EQ(picture->GetShape(), SpriteShape::Hatch) << o.GetPath() << ": a no-draw area shows its hatching";
             ++hatched;

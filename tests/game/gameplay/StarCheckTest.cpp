@@ -47,7 +47,7 @@ TEST(StarCheckTest, AStarAboveTheBallTotalIsAnErrorNamingTheField) {
 }
 
 TEST(StarCheckTest, ReachableStarsPass) {
-    for (const auto [balls, third] : {std::pair{14, 100}, std::pair{15, 90}, std::pair{10, 100}}) {
+    for (const auto& [balls, third] : {std::pair{14, 100}, std::pair{15, 90}, std::pair{10, 100}}) {
         GameHarness game;
         const auto report = CheckLevel(game, balls, third);
         EXPECT_EQ(report.ErrorCount(), 0) << balls << " balls at " << third << " %: "

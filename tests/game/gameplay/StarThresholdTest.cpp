@@ -60,8 +60,8 @@ class StarTest : public ::testing::Test {
 protected:
     void Start(int balls, int first, int second, int third) {
         ASSERT_TRUE(gametest::LoadScene(game, StarLevel(balls, first, second, third)));
-        judge().OnStarEarned.Subscribe(this, &StarTest::Earned);
-        judge().OnBallCountDisplayerUpdate.Subscribe(this, &StarTest::Target);
+        judge().OnStarEarned().Subscribe(this, &StarTest::Earned);
+        judge().OnBallCountDisplayerUpdate().Subscribe(this, &StarTest::Target);
     }
     void Earned(int star) { stars.push_back({star, judge().CurrentCollectedBall()}); }
     void Target(int target) { targets.push_back(target); }

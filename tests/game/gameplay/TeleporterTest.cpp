@@ -41,7 +41,9 @@ TEST(TeleporterTest, PullsOntoTheCentreAtDepthZeroThenLaunchesAlongTheExitsNegat
         game.RunFrames(1);
         const engine::Vec3 p = ball.GetTransform().GetPosition();
         centred = p.x == -2.0f && p.y == 0.0f;
-        if (centred) EXPECT_FLOAT_EQ(p.z, 0.0f);
+        if (centred) {
+            EXPECT_FLOAT_EQ(p.z, 0.0f);
+        }
     }
     EXPECT_TRUE(centred);
     ASSERT_GT(UntilAtExit(game, "B"), 0);

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(Finish, TheRankMovesByTheStarsAndIsStoredBeforeTheLeaderboardShows) {
-    for (const auto [stars, rank] : {std::pair{1, 113}, std::pair{2, 111}, std::pair{3, 109}}) {
+    for (const auto& [stars, rank] : {std::pair{1, 113}, std::pair{2, 111}, std::pair{3, 109}}) {
         e.GetPrefs().DeleteKey("CurrentRank");
         StartLevel("level_full.json");
         EarnStars(stars);
@@ -62,7 +62,7 @@ TEST_F(Finish, FromThePressTheNextLevelLoadsOnceAfterTheClimbAndTwoSeconds) {
 }
 
 TEST_F(Finish, TheRestartButtonNeverRollsOnceTheThirdStarIsIn) {
-    for (const auto [stars, rolls] : {std::pair{3, false}, std::pair{2, true}, std::pair{1, true}}) {
+    for (const auto& [stars, rolls] : {std::pair{3, false}, std::pair{2, true}, std::pair{1, true}}) {
         StartLevel("level_full.json");
         EarnStars(stars);
         auto& restart = The<VornGames::UIRestartButtonController>();

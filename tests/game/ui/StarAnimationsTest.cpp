@@ -10,6 +10,13 @@
 using VornGames::FakeLeaderboardStarsFiller;
 using VornGames::LevelCompletionSuccessManager;
 
+namespace VornGames {
+// Raises the star manager's own event, as it does when a ball completes a star.
+struct StarEarnedForTests {
+    static void Raise(LevelCompletionSuccessManager& stars, int n) { stars.onStarEarned_.Raise(n); }
+};
+}  // namespace VornGames
+
 namespace {
 
 class Stars : public uitest::LevelEnd {
@@ -18,7 +25,7 @@ protected:
     void Earn(int n) {
         auto& stars = The<LevelCompletionSuccessManager>();
         (n == 1 ? stars.isFirstStarEarned : n == 2 ? stars.isSecondStarEarned : stars.isThirdStarEarned) = true;
-        stars.OnStarEarned.Raise(n);
+        VornGames::StarEarnedForTests::Raise(stars, n);
     }
     std::vector<engine::GameObject*> Bursts() {
         std::vector<engine::GameObject*> out;

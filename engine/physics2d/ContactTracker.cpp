@@ -32,6 +32,7 @@ std::uint8_t HookBit(int kind) {
 }  // namespace
 
 void ContactTracker::BeginContact(b2Contact* contact) {
+    changed_ = true;
     Impact i;
     i.a = contact->GetFixtureA()->GetUserData().pointer;
     i.b = contact->GetFixtureB()->GetUserData().pointer;
@@ -55,10 +56,24 @@ void ContactTracker::UseImpactVelocities(Pair& pair) const {
     }
 }
 
-void ContactTracker::Gather(b2World& world) {
+void ContactTracker::EndContact(b2Contact*) { changed_ = true; }
+
+void ContactTracker::Gather(b2World& world, bool anyAwake, std::size_t liveObjects) {
+    if (!anyAwake && !changed_ && liveObjects == liveObjects_) {
+        // Nothing moved and nothing touched or parted: the touching pairs and
+        // their points are the last scan's (Box2D does not update a sleeping
+        // body's contacts either), and so are the stays.
+        events_ = stays_;
+        return;
+    }
     Scan(world);
     MergeScan();
     QueueEvents();
+    stays_.clear();
+    for (const Event& ev : events_)
+        if (ev.kind == Kind::CollisionStay) stays_.push_back(ev);
+    changed_ = false;
+    liveObjects_ = liveObjects;
 }
 
 void ContactTracker::Scan(b2World& world) {
@@ -76,7 +91,12 @@ void ContactTracker::Scan(b2World& world) {
         p.velocityA = ToVec2(fa->GetBody()->GetLinearVelocity());
         p.velocityB = ToVec2(fb->GetBody()->GetLinearVelocity());
         const int count = c->GetManifold()->pointCount;
-        if (!p.trigger && count > 0 && HeardOf(p)) {
+        // Contact points are read only by the begin and stay hooks, and a
+        // stay nobody hears is not queued.
+        constexpr std::uint8_t kWithPoints = kCollisionEnter2DHook | kCollisionStay2DHook;
+        const std::uint8_t hooks = p.trigger ? 0 : HooksOf(p);
+        p.staysHeard = (hooks & kCollisionStay2DHook) != 0;
+        if (count > 0 && (hooks & kWithPoints) != 0) {
             b2WorldManifold wm;
             c->GetWorldManifold(&wm);
             p.normal = ToVec2(wm.normal);
@@ -88,14 +108,10 @@ void ContactTracker::Scan(b2World& world) {
     }
 }
 
-bool ContactTracker::HeardOf(const Pair& pair) const {
-    // Contact points are read only by the begin and stay hooks: a world
-    // manifold for a pair whose objects have neither is wasted.
-    constexpr std::uint8_t kWithPoints = kCollisionEnter2DHook | kCollisionStay2DHook;
+std::uint8_t ContactTracker::HooksOf(const Pair& pair) const {
     const Collider2D* a = Collider2D::FromUserData(pair.a, epoch_);
     const Collider2D* b = Collider2D::FromUserData(pair.b, epoch_);
-    const std::uint8_t hooks = (a ? a->GetGameObject().HookMask() : 0) | (b ? b->GetGameObject().HookMask() : 0);
-    return (hooks & kWithPoints) != 0;
+    return (a ? a->GetGameObject().HookMask() : 0) | (b ? b->GetGameObject().HookMask() : 0);
 }
 
 void ContactTracker::MergeScan() {
@@ -148,7 +164,7 @@ void ContactTracker::QueueEvents() {
         const Pair& p = scan_[i];
         if (p.duplicate) continue;
         if (p.fresh) events_.push_back({p.trigger ? Kind::TriggerEnter : Kind::CollisionEnter, false, i});
-        if (!p.trigger) events_.push_back({Kind::CollisionStay, false, i});
+        if (!p.trigger && p.staysHeard) events_.push_back({Kind::CollisionStay, false, i});
     }
     for (std::uint32_t i = 0; i < ended_.size(); ++i) {
         events_.push_back({ended_[i].trigger ? Kind::TriggerExit : Kind::CollisionExit, true, i});
@@ -158,6 +174,7 @@ void ContactTracker::QueueEvents() {
 
 void ContactTracker::Forget(ObjectId collider) {
     const physics2d::PackedId packed = physics2d::PackId(collider);
+    changed_ = true;
     std::erase_if(touching_, [packed](const Touch& t) { return t.a == packed || t.b == packed; });
 }
 

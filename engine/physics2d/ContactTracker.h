@@ -33,8 +33,16 @@ public:
     // first touch (after the solver they may be at rest already).
     void BeginContact(b2Contact* contact) override;
 
-    // Reads the touching contacts of the step that just ran and queues the events.
-    void Gather(b2World& world);
+    // Box2D's callback: a touching contact stopped touching or went away.
+    void EndContact(b2Contact* contact) override;
+
+    // Reads the touching contacts of the step that just ran and queues the
+    // events. `anyAwake`: some body moved in the step. When none did and no
+    // contact began, ended or was forgotten since the last scan, and no object
+    // or component came or went (`liveObjects`, the registry's count), the
+    // world is as it was: its contacts are not walked again and the same stay
+    // events are queued.
+    void Gather(b2World& world, bool anyAwake, std::size_t liveObjects);
     // Calls the hooks of the queued events; handlers may change the world.
     void Dispatch();
     // A collider left the world: its pairs are forgotten (no exit), so a return
@@ -52,6 +60,7 @@ private:
         bool trigger = false;
         bool fresh = false;      // the collider pair was not touching in the previous step
         bool duplicate = false;  // another fixture contact of the same collider pair came first
+        bool staysHeard = false; // one of the objects has a stay hook
         Vec2 normal{};           // from A to B
         Vec2 velocityA{}, velocityB{};
         std::array<Vec2, Collision2D::kMaxPoints> points{};
@@ -79,7 +88,8 @@ private:
 
     void Scan(b2World& world);
     void UseImpactVelocities(Pair& pair) const;
-    [[nodiscard]] bool HeardOf(const Pair& pair) const;
+    // The contact hooks of the two objects together.
+    [[nodiscard]] std::uint8_t HooksOf(const Pair& pair) const;
     void MergeScan();
     void QueueEvents();
     void Raise(Kind kind, const Pair& pair);
@@ -98,6 +108,9 @@ private:
     std::vector<Pair> ended_;        // the same, as events see them
     std::vector<Event> events_;
     std::vector<Impact> impacts_;    // first touches of this step, in Box2D's order
+    std::vector<Event> stays_;       // the stay events of the last scan, for a world at rest
+    bool changed_ = true;            // a contact began or ended, or a pair was forgotten, since the last scan
+    std::size_t liveObjects_ = 0;    // the registry's count at the last scan
 };
 
 }  // namespace engine

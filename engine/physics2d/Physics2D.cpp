@@ -52,6 +52,7 @@ float ObjectZ(const RaycastHit2D& hit) { return hit.collider->GetTransform().Get
 
 Physics2D::Physics2D(Engine& engine)
     : epoch_(engine.GetRegistry().Epoch()),
+      registry_(engine.GetRegistry()),
       layers_(engine.GetLayers()),
       filter_(layers_, epoch_),
       contacts_(epoch_),
@@ -95,7 +96,7 @@ void Physics2D::Step() {
     world_->Step(kStep, kVelocityIterations, kPositionIterations);
     guard_.After(*world_);
     EndMoves();
-    contacts_.Gather(*world_);
+    contacts_.Gather(*world_, guard_.AnyAwake(), registry_.LiveCount());
     WriteBack();
     contacts_.Dispatch();
 }
@@ -220,8 +221,11 @@ void Physics2D::WriteBack() {
     // Listeners of the written transforms may create or destroy bodies: list
     // the moving bodies first, then write.
     moving_.clear();
+    std::size_t cursor = 0;
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
-        if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+        // A body asleep all through the step stayed where it was written.
+        const bool wasAwake = guard_.WasAwake(b, cursor);
+        if (b->GetType() == b2_staticBody || !b->IsEnabled() || (!b->IsAwake() && !wasAwake)) continue;
         moving_.push_back(physics2d::UnpackId(b->GetUserData().pointer, epoch_));
     }
     for (const ObjectId id : moving_) {

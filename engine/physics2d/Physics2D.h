@@ -32,6 +32,7 @@
 namespace engine {
 
 class Collider2D;
+class ObjectRegistry;
 class Engine;
 struct Time;
 
@@ -149,6 +150,7 @@ private:
     void CollectPointHits(Vec2 point, LayerMask mask, std::vector<RaycastHit2D>& hits);
 
     std::uint32_t epoch_;
+    const ObjectRegistry& registry_;  // the engine's, which outlives its subsystems
     long steps_ = 0;
     long continuousSteps_ = 0;
     const LayerTable& layers_;  // the engine's, which outlives its subsystems

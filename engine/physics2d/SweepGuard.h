@@ -37,6 +37,18 @@ public:
     // After the step: puts back or pushes out the bodies that sank or crossed.
     void After(b2World& world);
 
+    // Whether some body was awake when the step began (and so may have moved).
+    [[nodiscard]] bool AnyAwake() const { return !starts_.empty(); }
+    // Whether `body` was awake when the step began (bodies in world-list order:
+    // ask about each body of the list in turn).
+    [[nodiscard]] bool WasAwake(const b2Body* body, std::size_t& cursor) const {
+        if (cursor < starts_.size() && starts_[cursor].body == body) {
+            ++cursor;
+            return true;
+        }
+        return false;
+    }
+
     // Bodies put back or pushed out in the last step (for tests and benchmarks).
     [[nodiscard]] int CaughtInLastStep() const { return caught_; }
 

@@ -66,6 +66,26 @@ TEST_F(Contacts, StayComesInTheBeginStepEveryStepAfterAndWhileAsleep) {
     EXPECT_TRUE(Only("CollisionExit").empty());
 }
 
+TEST_F(Contacts, AWorldAtRestKeepsItsStaysAndHearsWhatChanges) {
+    // Everything asleep: the tracker does not walk the contacts again, yet a
+    // listener added now hears the stays, and a collider switched off ends them.
+    GameObject& ground = Box("Ground", {0, -0.1f}, {10.0f, 0.2f});
+    GameObject& ball = Ball("Ball", {0, 0.5f});
+    Log(ball);
+    RunSeconds(3.0f);
+    ASSERT_TRUE(ball.GetComponent<Rigidbody2D>()->IsSleeping());
+    ASSERT_FALSE(Only("CollisionStay", "Ball").empty());
+    Log(ground);
+    journal.clear();
+    e.RunFrames(6);  // five steps
+    EXPECT_EQ(Only("CollisionStay", "Ground").size(), 5u) << "the new listener hears every step";
+    EXPECT_EQ(Only("CollisionStay", "Ball").size(), 5u);
+    ground.GetComponent<BoxCollider2D>()->SetEnabled(false);
+    journal.clear();
+    e.RunFrames(6);
+    EXPECT_TRUE(Only("CollisionStay").empty()) << "no stays from a collider that is off";
+}
+
 TEST_F(Contacts, CollisionReportsTheOtherPartyAndTheContact) {
     Box("Ground", {0, -0.1f}, {10.0f, 0.2f});
     GameObject& ball = Ball("Ball", {0, 0.5f});

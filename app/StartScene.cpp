@@ -1,7 +1,10 @@
 #include "app/StartScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/RegularFile.h"
 #include "engine/data/DataLoader.h"
+
+#include <fmt/format.h>
 
 #include <ostream>
 #include <system_error>
@@ -55,7 +58,10 @@ int LoadLevelFile(engine::Engine& engine, const std::filesystem::path& file, std
     auto* loader = engine.GetSubsystem<engine::data::DataLoader>();
     std::error_code ec;
     if (!loader || !std::filesystem::is_regular_file(file, ec)) {
-        err << "brimful: --level " << file.string() << ": no such file\n";
+        // A folder or a FIFO is named for what it is (and a FIFO is never opened).
+        const std::string_view kind = engine::FileKindAt(file);
+        const std::string what = kind == "nothing" ? std::string("no such file") : fmt::format("is {}, not a regular file", kind);
+        err << engine::EscapeControls(fmt::format("brimful: --level {}: {}", file.string(), what)) << '\n';
         return kUsageError;
     }
     std::vector<engine::SceneEntry> scenes;

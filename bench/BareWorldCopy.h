@@ -40,6 +40,8 @@ struct BareWorldCopy {
         world.SetContactFilter(filter.get());
         b2World& source = physics.GetWorld();
         world.SetGravity(source.GetGravity());
+        // Box2D's continuous collision as the engine last stepped (on only for awake bullets).
+        world.SetContinuousPhysics(source.GetContinuousPhysics());
         for (b2Body* b = source.GetBodyList(); b; b = b->GetNext()) CopyBody(*b, epoch);
     }
 

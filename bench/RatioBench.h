@@ -1,37 +1,48 @@
 #pragma once
 // The shape of a benchmark that measures ours against a bare baseline in one
-// run: each iteration builds both (untimed), times one Run() of each, and
-// reports the time per unit of each and their ratio.
+// run: each iteration builds both (untimed), times one Run() of each (ours
+// first, noting the engine's continuous-collision setting for the bare side to
+// run the same), and reports the time per unit of each and their ratio.
+
+#include "bench/BareBox2D.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 namespace bench {
 
+// The least time a comparison runs: `seconds`, or a moment when
+// BRIMFUL_BENCH_QUICK is set (a test that only reads what each side ran).
+inline double MinTime(double seconds) { return std::getenv("BRIMFUL_BENCH_QUICK") ? 1e-3 : seconds; }
+
 template <class T>
-double TimeRun(T& world) {
+double TimeRun(T& world, benchbox2d::ContinuousAsEngine& continuous) {
     const auto start = std::chrono::steady_clock::now();
-    world.Run();
+    world.Run(continuous);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // `units` per Run() (steps, frames); the counters are "<ours>_ms_per_<unit>",
-// "<bare>_ms_per_<unit>" and "ratio" (ours / bare).
+// "<bare>_ms_per_<unit>", "ratio" (ours / bare), "goal" (the most the ratio
+// should be) and the continuous-collision counters of ContinuousAsEngine.
 template <class Ours, class Bare>
 void MeasureAgainst(benchmark::State& state, int units, const std::string& ours, const std::string& bare,
-                    const std::string& unit) {
+                    const std::string& unit, double goal) {
+    benchbox2d::ContinuousAsEngine continuous;
     double oursSeconds = 0.0;
     double bareSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto a = std::make_unique<Ours>();
         auto b = std::make_unique<Bare>();
+        continuous.Begin(a->Physics());
         state.ResumeTiming();
-        const double o = TimeRun(*a);
-        const double r = TimeRun(*b);
+        const double o = TimeRun(*a, continuous);
+        const double r = TimeRun(*b, continuous);
         oursSeconds += o;
         bareSeconds += r;
         state.SetIterationTime(o);
@@ -44,6 +55,8 @@ void MeasureAgainst(benchmark::State& state, int units, const std::string& ours,
     state.counters[ours + "_ms_per_" + unit] = 1000.0 * oursSeconds / n / units;
     state.counters[bare + "_ms_per_" + unit] = 1000.0 * bareSeconds / n / units;
     state.counters["ratio"] = oursSeconds / bareSeconds;
+    state.counters["goal"] = goal;
+    continuous.Report(state);
 }
 
 }  // namespace bench

@@ -1,11 +1,13 @@
 // A thousand balls dropped together into a funnel over a drawn cup: the step
-// in which they land is the heaviest of a level. Each world is stepped 250
-// times (five seconds) and every step timed: the engine (whose sweep guard
-// keeps fast balls from passing through lines, without Box2D's continuous
-// collision), bare Box2D with its continuous collision (what the engine did
-// before), and bare Box2D without any (the floor no guard can go under).
-// Reported: median, 99th percentile and worst step in milliseconds. Run it on
-// two cores with `taskset -c 0,1` to see what a phone sees.
+// in which they land is the heaviest of a level. Each world is stepped 300
+// times (six seconds) and every step timed: the engine (whose sweep guard
+// keeps fast balls from passing through or sinking into lines, with Box2D's
+// continuous collision off but for bullets), bare Box2D with the setting the
+// engine ran with (the baseline, "box2d"), and, for reference, bare Box2D with
+// its own continuous collision on ("box2d_toi", what the engine did before).
+// Reported: median, 99th percentile and worst step in milliseconds, and the
+// balls that ended below a line. Run it on two cores with `taskset -c 0,1` to
+// see what a phone sees.
 
 #include "engine/core/Engine.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -19,6 +21,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -84,31 +87,52 @@ struct EngineWorld {
 struct BareWorld {
     b2World world{b2Vec2(0.0f, -9.81f)};
 
-    BareWorld(int balls, bool continuous) {
-        world.SetContinuousPhysics(continuous);
+    explicit BareWorld(int balls) {
         for (const auto& points : Lines()) benchbox2d::AddLine(world, std::span<const Vec2>(points));
         for (int i = 0; i < balls; ++i) benchbox2d::AddBall(world, BallAt(i).x, BallAt(i).y, kRadius);
     }
 };
 
+// Balls whose centre is under the funnel's sides or the cup's floor though it
+// came from above: through a line.
+template <class Positions>
+int BallsThrough(Positions&& each) {
+    int through = 0;
+    each([&through](b2Vec2 p) {
+        const bool belowFloor = p.y < -9.0f && std::fabs(p.x) < 4.5f;
+        const bool outsideCup = p.y < -3.0f && p.y > -9.0f && std::fabs(p.x) > 4.5f && std::fabs(p.x) < 6.0f;
+        through += belowFloor || outsideCup ? 1 : 0;
+    });
+    return through;
+}
+
 void BM_ThousandBallsLanding(benchmark::State& state) {
     const int balls = static_cast<int>(state.range(0));
+    benchbox2d::ContinuousAsEngine continuous;
     for (auto _ : state) {
         auto ours = std::make_unique<EngineWorld>(balls);
-        long caught = 0;  // balls the guard put back
+        continuous.Begin(ours->physics);
+        long caught = 0;  // balls the guard put back or pushed out
         Times engineTimes = TimeSteps([&] {
             ours->physics.Step();
+            continuous.NoteEngine(ours->physics);
             caught += ours->physics.Guard().CaughtInLastStep();
         });
         state.counters["guard_caught"] = static_cast<double>(caught);
-        auto withToi = std::make_unique<BareWorld>(balls, true);
+        state.counters["engine_balls_through"] = BallsThrough([&](auto&& f) {
+            for (b2Body* b = ours->physics.GetWorld().GetBodyList(); b; b = b->GetNext())
+                if (b->GetType() == b2_dynamicBody) f(b->GetPosition());
+        });
+        auto baseline = std::make_unique<BareWorld>(balls);
+        Times bareTimes = TimeSteps([&] { continuous.Step(baseline->world); });
+        auto withToi = std::make_unique<BareWorld>(balls);
+        withToi->world.SetContinuousPhysics(true);
         Times toiTimes = TimeSteps([&] { withToi->world.Step(0.02f, 8, 3); });
-        auto without = std::make_unique<BareWorld>(balls, false);
-        Times plainTimes = TimeSteps([&] { without->world.Step(0.02f, 8, 3); });
         engineTimes.Report(state, "engine");
+        bareTimes.Report(state, "box2d");
         toiTimes.Report(state, "box2d_toi");
-        plainTimes.Report(state, "box2d_discrete");
     }
+    continuous.Report(state);
 }
 BENCHMARK(BM_ThousandBallsLanding)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -2,10 +2,12 @@
 // 10 turning bars, 5 bouncers and 5 planks, with the cups' counting, the star
 // judge, the stability tracker, the bars' tweens and the physics, in whole
 // headless frames; against bare Box2D stepping the same bodies for the same
-// game time. Reported as game / Box2D (goal: at most 1.5).
+// steps, with the continuous-collision setting the engine ran with. Reported
+// as game / Box2D (goal: at most 1.5).
 
 #include "engine/core/Engine.h"
 #include "engine/data/DataLoader.h"
+#include "engine/physics2d/Physics2D.h"
 #include "game/GameSetup.h"
 #include "bench/BareBox2D.h"
 #include "bench/RatioBench.h"
@@ -25,7 +27,6 @@ namespace {
 
 constexpr int kBalls = 300;
 constexpr int kFrames = 300;  // five seconds of play
-constexpr int kSteps = 250;   // the physics steps of those frames
 constexpr float kRadius = 0.2f;
 constexpr float kBarTurn = -360.0f;    // degrees per loop
 constexpr float kBarSeconds = 4.0f;
@@ -101,7 +102,13 @@ struct GameLevel {
         std::filesystem::remove(file);
         e->RunFrame();  // first-frame hooks, tweens built
     }
-    void Run() { e->RunFrames(kFrames); }
+    [[nodiscard]] engine::Physics2D& Physics() { return engine::Physics2D::Of(*e); }
+    void Run(benchbox2d::ContinuousAsEngine& continuous) {
+        for (int f = 0; f < kFrames; ++f) {
+            e->RunFrame();
+            continuous.NoteEngine(Physics());
+        }
+    }
 };
 
 struct BareLevel {
@@ -144,15 +151,15 @@ struct BareLevel {
         }
         for (int i = 0; i < kBalls; ++i) benchbox2d::AddBall(world, BallAt(i).x, BallAt(i).y, kRadius);
     }
-    void Run() {
-        for (int s = 0; s < kSteps; ++s) world.Step(0.02f, 8, 3);
+    void Run(benchbox2d::ContinuousAsEngine& continuous) {
+        while (continuous.Pending() > 0) continuous.Step(world);  // the engine's 250 steps
     }
 };
 
 void BM_GameLevelVsBareBox2D(benchmark::State& state) {
-    bench::MeasureAgainst<GameLevel, BareLevel>(state, kFrames, "game", "box2d", "frame");
+    bench::MeasureAgainst<GameLevel, BareLevel>(state, kFrames, "game", "box2d", "frame", 1.5);
 }
-BENCHMARK(BM_GameLevelVsBareBox2D)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_GameLevelVsBareBox2D)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(bench::MinTime(2.0));
 
 }  // namespace
 

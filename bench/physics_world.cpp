@@ -1,8 +1,10 @@
 // A heavy world, 60 to 2000 balls raining onto 50 zig-zag edges, stepped
 // through the engine's physics (step, write-back to transforms, per-pair
 // contacts with stay, hook dispatch, the sweep guard) against the same world
-// stepped by bare Box2D calls with its own continuous collision. Reported as
-// engine / Box2D (target: < 1.25 at every size).
+// stepped by bare Box2D calls with the continuous-collision setting the engine
+// ran with (goal: at most 1.25x at every size). And a world at rest: 300 balls
+// asleep in a tray of drawn lines, where the engine should cost what Box2D
+// costs (goal: at most 1.2x).
 
 #include "engine/core/Engine.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -11,6 +13,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 
 #include "BareBox2D.h"
+#include "RatioBench.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -42,56 +45,90 @@ std::vector<Vec2> EdgePoints(int k) {
     return points;
 }
 
+// A tray of drawn lines, 9 wide and 8 deep, and its balls in rows above its floor.
+std::vector<std::vector<Vec2>> TrayLines() {
+    auto stroke = [](Vec2 a, Vec2 b) {
+        std::vector<Vec2> points;
+        const int n = static_cast<int>(Vec2::Distance(a, b) / 0.15f);
+        for (int k = 0; k <= n; ++k) points.push_back(a + (b - a) * (static_cast<float>(k) / static_cast<float>(n)));
+        return points;
+    };
+    return {stroke({-4.5f, 8.0f}, {-4.5f, 0.0f}), stroke({-4.5f, 0.0f}, {4.5f, 0.0f}), stroke({4.5f, 0.0f}, {4.5f, 8.0f})};
+}
+Vec2 TrayBallAt(int i) { return {-4.0f + static_cast<float>(i % 20) * 0.42f, 0.4f + static_cast<float>(i / 20) * 0.45f}; }
+
 struct EngineWorld {
     engine::Engine e;
     engine::Physics2D& physics = e.AddSubsystem<engine::Physics2D>(e);
 
-    explicit EngineWorld(int balls) {
-        for (int k = 0; k < kEdges; ++k) e.CreateObject("Edge").AddComponent<engine::EdgeCollider2D>().SetPoints(EdgePoints(k));
+    EngineWorld(int balls, const std::vector<std::vector<Vec2>>& lines, Vec2 (*ballAt)(int)) {
+        for (const auto& line : lines) e.CreateObject("Edge").AddComponent<engine::EdgeCollider2D>().SetPoints(line);
         for (int i = 0; i < balls; ++i) {
             engine::GameObject& ball = e.CreateObject("Ball");
-            ball.GetTransform().SetPosition(BallAt(i));
+            ball.GetTransform().SetPosition(ballAt(i));
             ball.AddComponent<engine::Rigidbody2D>();
             ball.AddComponent<engine::CircleCollider2D>().SetRadius(kRadius);
         }
     }
-    void Step() { physics.Step(); }
+    [[nodiscard]] int Awake() {
+        int awake = 0;
+        for (b2Body* b = physics.GetWorld().GetBodyList(); b; b = b->GetNext()) awake += b->GetType() == b2_dynamicBody && b->IsAwake();
+        return awake;
+    }
 };
 
 struct BareWorld {
     b2World world{b2Vec2(0.0f, -9.81f)};
 
-    explicit BareWorld(int balls) {
-        for (int k = 0; k < kEdges; ++k) {
-            const std::vector<Vec2> points = EdgePoints(k);
-            benchbox2d::AddLine(world, std::span<const Vec2>(points));
-        }
-        for (int i = 0; i < balls; ++i) benchbox2d::AddBall(world, BallAt(i).x, BallAt(i).y, kRadius);
+    BareWorld(int balls, const std::vector<std::vector<Vec2>>& lines, Vec2 (*ballAt)(int)) {
+        for (const auto& points : lines) benchbox2d::AddLine(world, std::span<const Vec2>(points));
+        for (int i = 0; i < balls; ++i) benchbox2d::AddBall(world, ballAt(i).x, ballAt(i).y, kRadius);
     }
-    void Step() { world.Step(0.02f, 8, 3); }
+    [[nodiscard]] int Awake() {
+        int awake = 0;
+        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) awake += b->GetType() == b2_dynamicBody && b->IsAwake();
+        return awake;
+    }
 };
 
-template <class World>
-double TimeSteps(World& world) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int s = 0; s < kSteps; ++s) world.Step();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+std::vector<std::vector<Vec2>> ZigZags() {
+    std::vector<std::vector<Vec2>> lines;
+    for (int k = 0; k < kEdges; ++k) lines.push_back(EdgePoints(k));
+    return lines;
+}
+
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+// `steps` steps of each, the engine first; their times added to `ours` and `bare`.
+void TimeBoth(EngineWorld& ours, BareWorld& theirs, benchbox2d::ContinuousAsEngine& continuous, int steps, double& oursSeconds,
+              double& bareSeconds) {
+    continuous.Begin(ours.physics);
+    auto start = Clock::now();
+    for (int s = 0; s < steps; ++s) {
+        ours.physics.Step();
+        continuous.NoteEngine(ours.physics);
+    }
+    oursSeconds += Seconds(start);
+    start = Clock::now();
+    for (int s = 0; s < steps; ++s) continuous.Step(theirs.world);
+    bareSeconds += Seconds(start);
 }
 
 void BM_EngineVsBareBox2D(benchmark::State& state) {
     const int balls = static_cast<int>(state.range(0));
+    const auto lines = ZigZags();
+    benchbox2d::ContinuousAsEngine continuous;
     double ours = 0.0;
     double bare = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto engineWorld = std::make_unique<EngineWorld>(balls);
-        auto bareWorld = std::make_unique<BareWorld>(balls);
+        auto engineWorld = std::make_unique<EngineWorld>(balls, lines, BallAt);
+        auto bareWorld = std::make_unique<BareWorld>(balls, lines, BallAt);
         state.ResumeTiming();
-        const double o = TimeSteps(*engineWorld);
-        const double b = TimeSteps(*bareWorld);
-        ours += o;
-        bare += b;
-        state.SetIterationTime(o);
+        const double before = ours;
+        TimeBoth(*engineWorld, *bareWorld, continuous, kSteps, ours, bare);
+        state.SetIterationTime(ours - before);
         state.PauseTiming();
         engineWorld.reset();
         bareWorld.reset();
@@ -101,14 +138,51 @@ void BM_EngineVsBareBox2D(benchmark::State& state) {
     state.counters["engine_ms_per_step"] = 1000.0 * ours / n / kSteps;
     state.counters["box2d_ms_per_step"] = 1000.0 * bare / n / kSteps;
     state.counters["ratio"] = ours / bare;
+    state.counters["goal"] = 1.25;
+    continuous.Report(state);
 }
-BENCHMARK(BM_EngineVsBareBox2D)->Arg(60)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_EngineVsBareBox2D)->Arg(60)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(bench::MinTime(2.0));
+
+// 300 balls asleep in a tray: both worlds settle once (untimed), then every
+// iteration times the same steps of each at rest.
+void BM_RestingWorldVsBareBox2D(benchmark::State& state) {
+    constexpr int kBalls = 300;
+    constexpr int kSettleSteps = 3000;
+    const auto lines = TrayLines();
+    EngineWorld ours(kBalls, lines, TrayBallAt);
+    BareWorld theirs(kBalls, lines, TrayBallAt);
+    benchbox2d::ContinuousAsEngine continuous;
+    double unused = 0.0;
+    for (int s = 0; s < kSettleSteps && (ours.Awake() > 0 || theirs.Awake() > 0); s += 50)
+        TimeBoth(ours, theirs, continuous, 50, unused, unused);
+    if (ours.Awake() > 0 || theirs.Awake() > 0) {
+        state.SkipWithError("the tray did not come to rest");
+        return;
+    }
+    continuous = {};
+    double oursSeconds = 0.0;
+    double bareSeconds = 0.0;
+    for (auto _ : state) {
+        const double before = oursSeconds;
+        TimeBoth(ours, theirs, continuous, kSteps, oursSeconds, bareSeconds);
+        state.SetIterationTime(oursSeconds - before);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["engine_ms_per_step"] = 1000.0 * oursSeconds / n / kSteps;
+    state.counters["box2d_ms_per_step"] = 1000.0 * bareSeconds / n / kSteps;
+    state.counters["ratio"] = oursSeconds / bareSeconds;
+    state.counters["goal"] = 1.2;
+    state.counters["touching_pairs"] = static_cast<double>(ours.physics.Contacts().TouchingPairCount());
+    continuous.Report(state);
+}
+BENCHMARK(BM_RestingWorldVsBareBox2D)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(bench::MinTime(2.0));
 
 // The same world run as the game runs it: whole headless frames.
 void BM_EngineFrames(benchmark::State& state) {
+    const auto lines = ZigZags();
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = std::make_unique<EngineWorld>(300);
+        auto world = std::make_unique<EngineWorld>(300, lines, BallAt);
         state.ResumeTiming();
         world->e.RunFrames(kSteps * 6 / 5);
         state.PauseTiming();

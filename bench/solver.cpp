@@ -2,7 +2,8 @@
 //  - BM_SolverCore/N: one search on one engine on level N (five levels: a ramp,
 //    two cups, gravity, a seesaw, lava and a portal): candidates per second and
 //    simulated seconds per wall second on one core (goal: at least 300 on the
-//    median level);
+//    median level), and the same per second of the thread's processor time
+//    ("cpu_"), which a busy machine does not blur;
 //  - BM_SolverJobs: the same search with 1 job and with 15 jobs on 15 threads,
 //    an engine each, side by side: candidates per second of each and the
 //    speed-up (goal: at least 10 on 15 cores).
@@ -14,11 +15,20 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace {
 
 using namespace app::solve;
+
+// This thread's processor time: on a shared machine it says what one core does,
+// however many other programs the wall clock also waited for.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 const std::filesystem::path kAssets = BRIMFUL_ASSETS_DIR;
 
@@ -29,6 +39,7 @@ void BM_SolverCore(benchmark::State& state) {
     std::int64_t frames = 0;
     std::int64_t candidates = 0;
     double seconds = 0.0;
+    double cpu = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         CandidateRunner runner(level, kAssets);  // the engine is made once per solve, not per candidate
@@ -36,7 +47,9 @@ void BM_SolverCore(benchmark::State& state) {
         budget.candidates = kCandidates;
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         const SearchResult result = Search(runner, JobSeed(1, 0)).Run(budget);
+        cpu += ThreadCpuSeconds() - cpuStart;
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(elapsed);
         seconds += elapsed;
@@ -45,6 +58,8 @@ void BM_SolverCore(benchmark::State& state) {
     }
     state.counters["candidates_per_second"] = static_cast<double>(candidates) / seconds;
     state.counters["simulated_seconds_per_second"] = static_cast<double>(frames) / 60.0 / seconds;
+    state.counters["cpu_candidates_per_second"] = static_cast<double>(candidates) / cpu;
+    state.counters["cpu_simulated_seconds_per_second"] = static_cast<double>(frames) / 60.0 / cpu;
     state.counters["frames_per_candidate"] = static_cast<double>(frames) / static_cast<double>(candidates);
 }
 BENCHMARK(BM_SolverCore)->Arg(3)->Arg(9)->Arg(12)->Arg(15)->Arg(21)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);

@@ -5,6 +5,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "game/framework/ConstantContainer.h"
 #include "game/gameplay/Ball2D.h"
 #include "game/gameplay/BallCollector.h"
@@ -23,11 +24,12 @@ using engine::Vec2;
 
 // The input reader's own test of a finger point, through the same camera ray:
 // a stroke opens and goes on where the ray meets the drawing surface and no
-// blocked area; a point on a pin's handle would take the pin instead.
+// blocked area; a point on a pin's handle would take the pin instead, and one
+// on a button (or any UI that takes presses) is the UI's.
 class FingerTest {
 public:
     explicit FingerTest(engine::Engine& engine)
-        : engine_(engine), camera_(VornGames::Utils::Helpers::MainCamera(engine)) {
+        : engine_(engine), camera_(VornGames::Utils::Helpers::MainCamera(engine)), ui_(engine::Ui::Find(engine)) {
         using Names = ConstantContainer::LayerNames;
         const engine::LayerTable& layers = engine.GetLayers();
         drawRays_ = layers.GetMask(Names::DRAW_LAYER, Names::BLOCK_RAYCAST);
@@ -49,11 +51,15 @@ public:
         return hits_.empty();
     }
 
+    // A press on the UI is the UI's (tested at cell centres only: the UI's lookup is the slow one).
+    [[nodiscard]] bool OnUi(Vec2 screen) const { return ui_ && ui_->Raycast(screen); }
+
     [[nodiscard]] engine::Camera* Camera() const { return camera_; }
 
 private:
     engine::Engine& engine_;
     engine::Camera* camera_;
+    engine::Ui* ui_;
     engine::LayerMask drawRays_ = 0;
     engine::LayerMask blocking_ = 0;
     engine::LayerMask pins_ = 0;
@@ -109,7 +115,7 @@ LevelReach LevelReach::Read(engine::Engine& engine) {
         for (int c = 0; c < reach.columns_; ++c) {
             const int index = r * reach.columns_ + c;
             const bool all = corner(c, r) && corner(c + 1, r) && corner(c, r + 1) && corner(c + 1, r + 1) &&
-                             test.Draws(reach.CellCentre(index));
+                             test.Draws(reach.CellCentre(index)) && !test.OnUi(reach.CellCentre(index));
             if (!all) continue;
             reach.drawable_[static_cast<std::size_t>(index)] = 1;
             reach.drawableCells_.push_back(index);

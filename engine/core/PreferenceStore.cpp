@@ -188,10 +188,11 @@ bool PreferenceStore::Parse(std::string_view text, IntMap& ints, StringMap& stri
 }
 
 std::string PreferenceStore::Format(const IntMap& ints, const StringMap& strings) {
-    json doc;
-    doc["ints"] = json::object();
-    doc["strings"] = json::object();
-    doc["checks"] = json::object();
+    // Values first, checks last: a person (or a script) reading the file meets the values.
+    nlohmann::ordered_json doc;
+    doc["ints"] = nlohmann::ordered_json::object();
+    doc["strings"] = nlohmann::ordered_json::object();
+    doc["checks"] = nlohmann::ordered_json::object();
     for (const auto& [k, v] : ints) {
         doc["ints"][k] = v;
         doc["checks"][k] = IntCheck(k, v);
@@ -200,7 +201,7 @@ std::string PreferenceStore::Format(const IntMap& ints, const StringMap& strings
         doc["strings"][k] = v;
         doc["checks"][k] = StringCheck(k, v);
     }
-    return doc.dump(1, '\t', false, json::error_handler_t::replace);
+    return doc.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 void PreferenceStore::Load() {

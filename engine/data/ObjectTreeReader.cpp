@@ -1,5 +1,7 @@
 #include "engine/data/ObjectTreeReader.h"
 
+#include "engine/data/SceneSize.h"
+
 #include "engine/core/Engine.h"
 #include "engine/data/DataLoader.h"
 
@@ -49,6 +51,7 @@ void ObjectTreeReader::ReadScene(const json& doc) {
         }
     }
     if (const json* objects = Member(doc, "objects")) ReadObjectList(*objects, nullptr, {}, "objects", 0);
+    CheckSceneSize(scene_, file_);
     ResolveReferences();
 }
 

@@ -88,7 +88,10 @@ void Physics2D::Step() {
     contacts_.BeginStep();
     StartMoves();
     // Box2D's continuous collision only for bullets; the guard keeps the rest from passing through.
-    world_->SetContinuousPhysics(guard_.Before(*world_));
+    const bool continuous = guard_.Before(*world_);
+    world_->SetContinuousPhysics(continuous);
+    ++steps_;
+    continuousSteps_ += continuous ? 1 : 0;
     world_->Step(kStep, kVelocityIterations, kPositionIterations);
     guard_.After(*world_);
     EndMoves();

@@ -116,6 +116,11 @@ public:
     [[nodiscard]] std::uint32_t Epoch() const { return epoch_; }
     [[nodiscard]] const ContactTracker& Contacts() const { return contacts_; }
     [[nodiscard]] const SweepGuard& Guard() const { return guard_; }
+    // Steps run in this world, and how many of them with Box2D's own continuous
+    // collision on (only while an awake body is a bullet): what a fair bare
+    // Box2D baseline has to run with.
+    [[nodiscard]] long StepCount() const { return steps_; }
+    [[nodiscard]] long ContinuousStepCount() const { return continuousSteps_; }
 
 private:
     // A pose written for a body, at the game time it stands for.
@@ -144,6 +149,8 @@ private:
     void CollectPointHits(Vec2 point, LayerMask mask, std::vector<RaycastHit2D>& hits);
 
     std::uint32_t epoch_;
+    long steps_ = 0;
+    long continuousSteps_ = 0;
     const LayerTable& layers_;  // the engine's, which outlives its subsystems
     LayerContactFilter filter_;
     ContactTracker contacts_;

@@ -63,6 +63,15 @@ void FlushToDisk(const fs::path& path) {
     }
 }
 
+// The rename is in the folder's own data: synced, the new save survives a power cut.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 // A run killed in the middle of a save leaves its plain record and its unfinished
 // container behind. Only plain files are a writer's leftovers; anything else in
 // those names is left for the load to report.
@@ -180,6 +189,7 @@ void Saveable::ReplaceSaveFile(const fs::path& sealed) const {
     if (std::rename(sealed.c_str(), _filePath.c_str()) != 0) {
         ThrowFileError("replace", _filePath, errno);
     }
+    SyncFolder(_filePath.parent_path());
 }
 
 bool Saveable::Decipher() {

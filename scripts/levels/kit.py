@@ -162,7 +162,9 @@ class Level:
         trigger_w = 2 * (0.8 * half[0] - thick) - 0.05
         children = [
             {"name": "Walls", "layer": "Cup", "components": [
-                {"type": "EdgeCollider2D", "points": [[r(px_), r(py_)] for px_, py_ in outline + outline[:1]]}]},
+                # Frictionless, so a ball pressed against a slanted wall rolls onto the others instead of hanging there.
+                {"type": "EdgeCollider2D", "sharedMaterial": "CupWallMaterial",
+                 "points": [[r(px_), r(py_)] for px_, py_ in outline + outline[:1]]}]},
             {"name": "Picture", "position": [0, r(picture_y)],
              "components": [{"type": "SpriteRenderer", "shape": "Cup", "size": [r(2 * half[0]), r(2 * half[1])],
                              "color": "#E9EEF4", "flipY": inverted, "sortingOrder": 1}]},

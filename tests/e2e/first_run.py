@@ -164,7 +164,7 @@ def prefs():
 
 
 def pref(store, key):
-    """An integer or string of the store file."""
+    """An integer or string of the store file (each record's check is beside it, not a value)."""
     for section in ("ints", "strings"):
         if key in store.get(section, {}):
             return store[section][key]

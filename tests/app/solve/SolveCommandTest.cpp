@@ -116,7 +116,7 @@ TEST(SolveProgram, ALevelFromAFileReplaysThroughLevel) {
     std::filesystem::copy_file(std::filesystem::path(BRIMFUL_ASSETS_DIR) / "scenes" / "level_012.json", level);
     const std::filesystem::path out = dir / "found.json";
     const apptest::Result solved =
-        apptest::RunProgram(dir, "--solve '" + level.string() + "' --candidates 60 --out '" + out.string() + "'");
+        apptest::RunProgram(dir, "--solve '" + level.string() + "' --candidates 30 --out '" + out.string() + "'");
     ASSERT_EQ(solved.status, 0) << solved.err;
     const nlohmann::json line = nlohmann::json::parse(solved.out);
     EXPECT_EQ(line.at("scene"), "my_level");

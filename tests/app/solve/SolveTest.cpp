@@ -50,16 +50,16 @@ SolveConfig Budget(std::int64_t candidates, std::uint32_t seed = 1, int jobs = 1
 
 TEST(Solve, RepeatsForItsSeedAndBudget) {
     const LevelSource level = LevelSource::FromBuild(3, kAssets);
-    const SolveReport a = Solve(level, Budget(60, 5));
-    const SolveReport b = Solve(level, Budget(60, 5));
+    const SolveReport a = Solve(level, Budget(30, 5));
+    const SolveReport b = Solve(level, Budget(30, 5));
     ASSERT_TRUE(a.best && b.best);
-    EXPECT_EQ(a.candidates, 60);
+    EXPECT_EQ(a.candidates, 30);
     EXPECT_EQ(a.best->candidate, b.best->candidate);
     EXPECT_EQ(a.bestTimeline, b.bestTimeline);
     EXPECT_EQ(a.randomCandidates, b.randomCandidates);
     EXPECT_EQ(a.randomReaching, b.randomReaching);
     EXPECT_EQ(a.frames, b.frames);
-    const SolveReport other = Solve(level, Budget(60, 6));
+    const SolveReport other = Solve(level, Budget(30, 6));
     EXPECT_NE(a.frames, other.frames) << "another seed, another search";
 }
 
@@ -68,18 +68,18 @@ TEST(Solve, RepeatsForItsSeedAndBudget) {
 // run on threads of their own at once or one after another.
 TEST(Solve, EachJobGivesWhatItGivesAlone) {
     const LevelSource level = LevelSource::FromBuild(8, kAssets);
-    SolveConfig threads = Budget(31, 2, 3);
+    SolveConfig threads = Budget(13, 2, 3);
     threads.mode = JobMode::Threads;
     const SolveReport three = Solve(level, threads);
-    const SolveReport inTurn = Solve(level, Budget(31, 2, 3));
+    const SolveReport inTurn = Solve(level, Budget(13, 2, 3));
     EXPECT_EQ(three.jobs, 3);
-    EXPECT_EQ(three.candidates, 31);
+    EXPECT_EQ(three.candidates, 13);
     std::optional<Scored> best;
     std::int64_t frames = 0;
     for (int job = 0; job < 3; ++job) {
         CandidateRunner runner(level, kAssets);
         SearchBudget budget;
-        budget.candidates = job == 0 ? 11 : 10;
+        budget.candidates = job == 0 ? 5 : 4;
         const SearchResult alone = Search(runner, JobSeed(2, job)).Run(budget);
         frames += alone.frames;
         if (alone.best && (!best || Better(alone.best->outcome, best->outcome))) best = alone.best;

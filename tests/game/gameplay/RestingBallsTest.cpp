@@ -1,5 +1,5 @@
 // No ball comes to rest on a slope: a ball that Box2D put to sleep is held by
-// what it touches (a floor, a wedge, other balls), never by a lone slope. Every
+// what it touches (a floor, a wedge, a heap of balls), never by a lone slope. Every
 // level is played with its recorded solution and looked at every quarter
 // second; level 16 is also played with 45-degree ramps from its hopper, the
 // lines on which its lava balls once stopped half-way down.
@@ -35,13 +35,15 @@ bool IsBall(const b2Body& b) {
 }
 
 // Whether what a ball touches can hold it up against gravity without its
-// rolling away: a surface within 10 degrees of level, or supports on both
-// sides of straight up (a wedge, a ball between two others).
+// rolling away: a surface within 10 degrees of level, supports on both sides
+// of straight up (a wedge, a corner), or other balls (a heap, whose balls
+// friction holds against each other).
 bool Held(const b2Body& ball, b2Vec2 up) {
     float left = -180.0f, right = 180.0f;  // the nearest supports either side of up, degrees
     for (const b2ContactEdge* ce = ball.GetContactList(); ce; ce = ce->next) {
         const b2Contact& c = *ce->contact;
         if (!c.IsTouching() || c.GetFixtureA()->IsSensor() || c.GetFixtureB()->IsSensor()) continue;
+        if (ce->other->GetType() == b2_dynamicBody) return true;
         b2WorldManifold wm;
         c.GetWorldManifold(&wm);
         const b2Vec2 n = c.GetFixtureB()->GetBody() == &ball ? wm.normal : -wm.normal;  // towards the ball

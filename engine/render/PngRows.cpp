@@ -1,5 +1,7 @@
 #include "engine/render/PngRows.h"
 
+#if BRIMFUL_PNG_ROWS  // a build without libpng writes whole frames (Screenshot.cpp)
+
 #include <png.h>
 
 #include <cerrno>
@@ -100,3 +102,5 @@ bool PngRows::Finish() {
 }
 
 }  // namespace engine
+
+#endif  // BRIMFUL_PNG_ROWS

@@ -69,6 +69,9 @@ bool BandedScreenshot::Prepare(std::string& error) {
 
 bool BandedScreenshot::Save(const DrawList& list, const ImageStore& images, Color background,
                             const std::filesystem::path& file, std::string& error) {
+#if !BRIMFUL_PNG_ROWS
+    return SavePng(list, images, background, file, error);  // no libpng: the whole frame at once
+#else
     if (!Prepare(error)) return false;
     PngRows png(file, kLogicalWidth, kLogicalHeight);
     for (int top = 0; png.Ok() && top < kLogicalHeight; top += kBandRows) {
@@ -80,6 +83,7 @@ bool BandedScreenshot::Save(const DrawList& list, const ImageStore& images, Colo
     if (png.Finish()) return true;
     error = png.Error();
     return false;
+#endif
 }
 
 SurfacePtr RenderToSurface(const DrawList& list, const ImageStore& images, Color background, std::string& error) {

@@ -53,7 +53,7 @@ void Collider2D::LeaveWorld() {
     physics->WakeBodiesIn(lastBounds_);
 }
 
-Collider2D* Collider2D::FromUserData(std::uintptr_t packed, std::uint32_t epoch) {
+Collider2D* Collider2D::FromUserData(physics2d::PackedId packed, std::uint32_t epoch) {
     // Only colliders put their id on a fixture, and an id names one object for
     // its whole life, so whatever lives at that id is this collider.
     return static_cast<Collider2D*>(ObjectRegistry::Resolve(physics2d::UnpackId(packed, epoch)));

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics2d/Bounds2D.h"
+#include "engine/physics2d/PhysicsId.h"
 #include "engine/physics2d/PhysicsMaterial2D.h"
 #include "engine/physics2d/ShapeFrame.h"
 
@@ -52,7 +53,7 @@ public:
     // Box2D fixtures this collider has now (an edge has two per segment, one per side).
     [[nodiscard]] int GetShapeCount() const { return static_cast<int>(fixtures_.size()); }
     // The collider whose id a fixture carries, or nullptr once it is gone.
-    [[nodiscard]] static Collider2D* FromUserData(std::uintptr_t packed, std::uint32_t epoch);
+    [[nodiscard]] static Collider2D* FromUserData(physics2d::PackedId packed, std::uint32_t epoch);
 
     void OnEnable() override;
     void OnDisable() override;

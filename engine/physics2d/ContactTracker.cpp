@@ -157,7 +157,7 @@ void ContactTracker::QueueEvents() {
 }
 
 void ContactTracker::Forget(ObjectId collider) {
-    const std::uintptr_t packed = physics2d::PackId(collider);
+    const physics2d::PackedId packed = physics2d::PackId(collider);
     std::erase_if(touching_, [packed](const Touch& t) { return t.a == packed || t.b == packed; });
 }
 
@@ -173,7 +173,7 @@ bool ContactTracker::Alive(const Collider2D& c) {
     return c.IsInWorld() && !c.IsDestroyPending() && c.GetGameObject().IsActiveInHierarchy();
 }
 
-Collider2D* ContactTracker::Live(std::uintptr_t packed) const {
+Collider2D* ContactTracker::Live(physics2d::PackedId packed) const {
     Collider2D* c = Collider2D::FromUserData(packed, epoch_);
     return c && Alive(*c) ? c : nullptr;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ObjectId.h"
 #include "engine/physics2d/Collision2D.h"
+#include "engine/physics2d/PhysicsId.h"
 
 #include <box2d/box2d.h>
 
@@ -47,7 +48,7 @@ private:
 
     // One touching fixture contact of this step, in contact-list order.
     struct Pair {
-        std::uintptr_t a = 0, b = 0;  // packed collider ids, in Box2D's A/B order
+        physics2d::PackedId a = 0, b = 0;  // packed collider ids, in Box2D's A/B order
         bool trigger = false;
         bool fresh = false;      // the collider pair was not touching in the previous step
         bool duplicate = false;  // another fixture contact of the same collider pair came first
@@ -58,8 +59,8 @@ private:
     };
     // A collider pair, small enough to sort cheaply.
     struct Touch {
-        std::uintptr_t lo = 0, hi = 0;  // the two ids ordered: the key
-        std::uintptr_t a = 0, b = 0;
+        physics2d::PackedId lo = 0, hi = 0;  // the two ids ordered: the key
+        physics2d::PackedId a = 0, b = 0;
         std::uint32_t order = 0;        // index of its first contact in this step's scan
         bool trigger = false;
 
@@ -67,7 +68,7 @@ private:
         [[nodiscard]] bool SameKey(const Touch& o) const { return lo == o.lo && hi == o.hi; }
     };
     struct Impact {
-        std::uintptr_t a = 0, b = 0;
+        physics2d::PackedId a = 0, b = 0;
         Vec2 velocityA{}, velocityB{};
     };
     struct Event {
@@ -83,7 +84,7 @@ private:
     void QueueEvents();
     void Raise(Kind kind, const Pair& pair);
     [[nodiscard]] static bool Alive(const Collider2D& c);
-    [[nodiscard]] Collider2D* Live(std::uintptr_t packed) const;
+    [[nodiscard]] Collider2D* Live(physics2d::PackedId packed) const;
     // False when a party left during the calls.
     bool Deliver(Kind kind, const Pair& pair, Collider2D& self, Collider2D& other, bool selfIsA);
     static void Call(Component& c, Kind kind, Collider2D& other, const Collision2D& collision);

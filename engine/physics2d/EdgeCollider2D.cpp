@@ -1,5 +1,6 @@
 #include "engine/physics2d/EdgeCollider2D.h"
 
+#include "engine/core/Compat.h"
 #include "engine/core/Transform.h"
 
 #include <box2d/box2d.h>

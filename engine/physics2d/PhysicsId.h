@@ -8,14 +8,16 @@
 
 namespace engine::physics2d {
 
-static_assert(sizeof(std::uintptr_t) >= 8, "user data must hold slot and generation");
+// 64 bits on every target: a browser's pointers are 32 bits, so its Box2D is
+// built with 64-bit user data (cmake/web/b2_user_settings.h).
+using PackedId = std::uint64_t;
 
 // 0 means "no component"; a live id never packs to 0, since generations start at 1.
-[[nodiscard]] inline std::uintptr_t PackId(ObjectId id) {
-    return (static_cast<std::uintptr_t>(id.slot) << 32) | id.generation;
+[[nodiscard]] inline PackedId PackId(ObjectId id) {
+    return (static_cast<PackedId>(id.slot) << 32) | id.generation;
 }
 
-[[nodiscard]] inline ObjectId UnpackId(std::uintptr_t packed, std::uint32_t epoch) {
+[[nodiscard]] inline ObjectId UnpackId(PackedId packed, std::uint32_t epoch) {
     if (packed == 0) return {};
     return ObjectId{static_cast<std::uint32_t>(packed >> 32), static_cast<std::uint32_t>(packed & 0xFFFFFFFFu), epoch};
 }

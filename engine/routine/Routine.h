@@ -11,7 +11,7 @@
 // On g++ 12, never make a capturing lambda itself a coroutine, and do not
 // co_await in the same expression as a capturing lambda: name it first.
 
-#include <coroutine>
+#include "engine/core/Compat.h"
 #include <cstdint>
 #include <functional>
 

@@ -88,7 +88,7 @@ void Encryption::EncryptFile(const std::filesystem::path& inFile,
     const Bytes iv = GenerateRandomBytes(IvSize);
     const Bytes salt = GenerateRandomBytes(SaltSize);
     AesIv cipherIv{};
-    std::ranges::copy(iv, cipherIv.begin());
+    std::copy(iv.begin(), iv.end(), cipherIv.begin());
     output.Write(iv);
     output.Write(salt);
     EncryptingWriter writer(output, CreateRijndael(password, salt), cipherIv);
@@ -150,7 +150,7 @@ void Encryption::DecryptFile(const std::filesystem::path& inFile,
 AesKey Encryption::CreateRijndael(std::string_view password, ByteView salt) {
     const Bytes derived = engine::crypto::Pbkdf2HmacSha1(password, salt, KeyIterations, sizeof(AesKey));
     AesKey key{};
-    std::ranges::copy(derived, key.begin());
+    std::copy(derived.begin(), derived.end(), key.begin());
     return key;
 }
 
@@ -159,7 +159,7 @@ Bytes Encryption::GenerateRandomBytes(std::size_t count) {
 }
 
 bool Encryption::CheckByteArrays(ByteView b1, ByteView b2) {
-    return std::ranges::equal(b1, b2);
+    return std::equal(b1.begin(), b1.end(), b2.begin(), b2.end());
 }
 
 }  // namespace VornGames::SaveSystem

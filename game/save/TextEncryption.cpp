@@ -33,7 +33,7 @@ std::string TextEncryption::RemoveNonAlphanumericChars(std::string_view str) {
                c == '-' || c == '_';
     };
     std::string result;
-    std::ranges::copy_if(str, std::back_inserter(result), kept);
+    std::copy_if(str.begin(), str.end(), std::back_inserter(result), kept);
     return result;
 }
 

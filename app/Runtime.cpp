@@ -108,7 +108,7 @@ int RunGame(const Options& options, const engine::EngineConfig& config, std::ost
     // A level without a recorded solution gets its hint from the solver, beside the
     // game. Headless runs stay without one: a search against the clock would make
     // the same touches end differently.
-    if (!config.headless) engine->AddSubsystem<solve::HintService>(config.assetsFolder);
+    if (!config.headless) engine->AddSubsystem<solve::HintService>(config.assetsFolder, options.level);
     // Headless, nothing reads a frame's drawing unless a screenshot is asked for.
     if (auto* renderer = engine->GetSubsystem<engine::Renderer>(); renderer && options.screenshot.empty())
         renderer->SetFramesWanted(false);

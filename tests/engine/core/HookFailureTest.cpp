@@ -34,8 +34,8 @@ const Thrower kThrowers[] = {
 TEST(HookFailure, AnythingAnUpdateThrowsIsLoggedOnceAndTheFrameGoesOn) {
     for (const Thrower& t : kThrowers) {
         SCOPED_TRACE(t.name);
+        Journal journal;  // before the engine: its teardown still writes to it
         engine::Engine e;
-        Journal journal;
         AddRecorder(e.CreateObject("Bad"), journal, "bad").onUpdate = [&](auto&) { t.raise(); };
         AddRecorder(e.CreateObject("Good"), journal, "good");
         engine::LogCapture log;

@@ -90,7 +90,9 @@ int RunGame(const Options& options, const engine::EngineConfig& config, std::ost
     std::unique_ptr<engine::WindowBackend> window;
     if (!config.headless) {
         std::string error;
-        window = engine::WindowBackend::Create({}, error);
+        engine::WindowSettings settings;
+        settings.iconFile = (config.assetsFolder / "icon.svg").string();
+        window = engine::WindowBackend::Create(settings, error);
         if (!window) {
             err << "brimful: " << error << "; run brimful --headless to play without a window\n";
             return 1;
@@ -106,7 +108,7 @@ int RunGame(const Options& options, const engine::EngineConfig& config, std::ost
     // A level without a recorded solution gets its hint from the solver, beside the
     // game. Headless runs stay without one: a search against the clock would make
     // the same touches end differently.
-    if (!config.headless) engine->AddSubsystem<solve::HintService>(config.assetsFolder);
+    if (!config.headless) engine->AddSubsystem<solve::HintService>(config.assetsFolder, options.level);
     // Headless, nothing reads a frame's drawing unless a screenshot is asked for.
     if (auto* renderer = engine->GetSubsystem<engine::Renderer>(); renderer && options.screenshot.empty())
         renderer->SetFramesWanted(false);

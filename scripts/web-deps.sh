@@ -195,10 +195,10 @@ brimful_web_deps() {
   src="$cache/src"
   work="$cache/work-$key"
   mkdir -p "$src" "$work"
-  brimful_web_fetch "$src"
+  brimful_web_fetch "$src" || return 1
   echo "web: building the libraries into $prefix (once; a few minutes)" >&2
   SECONDS=0
-  brimful_web_build_all "$src" "$work" "$prefix"
+  brimful_web_build_all "$src" "$work" "$prefix" || return 1
   touch "$prefix/.complete"
   rm -rf "$work"
   echo "web: libraries built in ${SECONDS}s" >&2

@@ -31,7 +31,9 @@ class GameObject;
 struct RemapTable {
     struct Hash {
         std::size_t operator()(const ObjectId& id) const noexcept {
-            return (static_cast<std::size_t>(id.slot) << 20) ^ id.generation ^ (static_cast<std::size_t>(id.epoch) << 50);
+            // In 64 bits on every target (a shift by 50 is undefined in a 32-bit size_t), folded where size_t is narrower.
+            const std::uint64_t h = (std::uint64_t{id.slot} << 20) ^ id.generation ^ (std::uint64_t{id.epoch} << 50);
+            return static_cast<std::size_t>(sizeof(std::size_t) >= sizeof(h) ? h : h ^ (h >> 32));
         }
     };
     std::unordered_map<ObjectId, ObjectId, Hash> ids;

@@ -78,6 +78,8 @@ template <class T>
 struct std::hash<engine::Handle<T>> {
     std::size_t operator()(const engine::Handle<T>& h) const noexcept {
         auto id = h.Id();
-        return (static_cast<std::size_t>(id.epoch) << 48) ^ (static_cast<std::size_t>(id.generation) << 24) ^ id.slot;
+        // In 64 bits on every target (a shift by 48 is undefined in a 32-bit size_t), folded where size_t is narrower.
+        const std::uint64_t v = (std::uint64_t{id.epoch} << 48) ^ (std::uint64_t{id.generation} << 24) ^ id.slot;
+        return static_cast<std::size_t>(sizeof(std::size_t) >= sizeof(v) ? v : v ^ (v >> 32));
     }
 };

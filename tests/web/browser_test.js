@@ -4,7 +4,8 @@
 // follow virtual time), the result line read from the page's console.
 //   node browser_test.js level3 ROOT WEB_DIR OUT_DIR   3 stars, the line and water in the cup on a screenshot
 //   node browser_test.js reload ROOT WEB_DIR OUT_DIR   the best stars are still there after a browser restart
-//   node browser_test.js stress ROOT WEB_DIR OUT_DIR   frame times of the stress demo (a report, not a test)
+//   node browser_test.js budgets ROOT WEB_DIR OUT_DIR  the download as served, the time to the first
+//                                                      level, the stress demo's frame times (a report)
 // Exits 77 (skipped) where Chromium or the ws module is missing or Chromium cannot start.
 'use strict';
 const { spawn, execFileSync } = require('child_process');
@@ -44,12 +45,17 @@ function finish(code, message) {
 process.on('uncaughtException', (e) => finish(1, `browser_test: ${e.stack || e}`));
 process.on('unhandledRejection', (e) => finish(1, `browser_test: ${e.stack || e}`));
 
+// npm's ws, or Debian's node-ws where NODE_PATH does not name its folder.
 let WebSocket;
-try {
-  WebSocket = require('ws');
-} catch (e) {
-  finish(SKIP, 'skipped: no ws module for node (apt-get install node-ws, or npm install ws)');
+for (const name of ['ws', '/usr/share/nodejs/ws']) {
+  try {
+    WebSocket = require(name);
+    break;
+  } catch (e) {
+    // the next one
+  }
 }
+if (!WebSocket) finish(SKIP, 'skipped: no ws module for node (apt-get install node-ws, or npm install ws)');
 
 function findChromium() {
   if (process.env.BRIMFUL_CHROMIUM) return process.env.BRIMFUL_CHROMIUM;
@@ -114,7 +120,7 @@ class Browser {
       '--disable-quic', '--no-first-run', '--no-default-browser-check', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required',
       '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
-      `--user-data-dir=${profile}`, '--remote-debugging-port=0', '--window-size=540,1170', 'about:blank',
+      `--user-data-dir=${profile}`, '--remote-debugging-port=0', `--window-size=${WIDTH},${HEIGHT}`, 'about:blank',
     ];
     // Chromium refuses to start as root with its sandbox on; the project's users are not root.
     if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
@@ -187,8 +193,9 @@ class Browser {
   }
 }
 
-const WIDTH = 540;
-const HEIGHT = 1170;
+// The page's size: a phone's portrait shape, or BRIMFUL_WEB_VIEWPORT=WxH (any
+// shape: the game letterboxes itself, and the touches go through the same letterbox).
+const [WIDTH, HEIGHT] = (process.env.BRIMFUL_WEB_VIEWPORT || '540x1170').split('x').map(Number);
 
 // Opens the page; resolves with the milliseconds until the game's frames run.
 // The page counts the game's frames from then on (window.brimfulFrames).
@@ -420,8 +427,27 @@ async function main() {
     finish(0, 'the best stars survived a browser restart');
   }
 
-  if (mode === 'stress') {
+  if (mode === 'budgets') {
+    // What a browser downloads, compressed as the server sends it.
+    let served = 0;
+    for (const file of ['index.html', 'brimful.js', 'brimful.wasm', 'brimful.data']) {
+      const response = await fetch(address + file, { headers: { 'Accept-Encoding': 'gzip' } });
+      served += Number(response.headers.get('content-length'));
+      await response.arrayBuffer();
+    }
+    console.log(`download as served: ${(served / 1048576).toFixed(2)} MiB`);
     const page = await browser.open(WIDTH, HEIGHT);
+    console.log(`level 3 (?args=--scene 3) playable after ${await openGame(page, address, '--scene 3')} ms`);
+    // From the logo, as a new player starts: until the first level's scene runs.
+    await page.send('Page.navigate', { url: 'about:blank' });
+    const started = Date.now();
+    await openGame(page, address, '');
+    let scene = '';
+    while (!scene.startsWith('level_') && Date.now() - started < 30000) {
+      scene = (await summary(page)).scene;
+      if (!scene.startsWith('level_')) await sleep(20);
+    }
+    console.log(`from the logo to the first level (${scene}): ${Date.now() - started} ms`);
     await openGame(page, address, '--demo stress');
     await sleep(2000);
     const times = await page.evaluate(`new Promise((resolve) => {
@@ -436,12 +462,12 @@ async function main() {
       const mean = list.reduce((a, b) => a + b, 0) / list.length;
       return `mean ${mean.toFixed(2)} ms, median ${sorted[sorted.length >> 1].toFixed(2)} ms, 95th ${sorted[Math.floor(sorted.length * 0.95)].toFixed(2)} ms`;
     };
-    console.log(`stress demo, ${times.gaps.length} frames in 5 s (${(times.gaps.length / 5).toFixed(1)} a second)`);
+    console.log(`stress demo: ${times.gaps.length} frames in 5 s (${(times.gaps.length / 5).toFixed(1)} a second)`);
     console.log(`  frame to frame: ${stats(times.gaps)}`);
     console.log(`  the game's work in a frame: ${stats(times.work)}`);
     finish(0);
   }
-  finish(2, `usage: browser_test.js level3|reload|stress ROOT WEB_DIR OUT_DIR`);
+  finish(2, `usage: browser_test.js level3|reload|budgets ROOT WEB_DIR OUT_DIR`);
 }
 
 main();

@@ -8,12 +8,18 @@
 #include "app/SoakRun.h"
 #include "app/StartScene.h"
 #include "app/WindowedRun.h"
+#include "app/solve/HintService.h"
 #include "app/solve/SolveCommand.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
@@ -35,6 +41,28 @@ bool PrepareDataFolder(const std::filesystem::path& folder, std::ostream& err) {
     if (ec) {
         err << "brimful: cannot create the data folder " << folder.string() << ": " << ec.message() << '\n';
         return false;
+    }
+    return true;
+}
+
+// One game per data folder: a second one is refused before it reads or writes
+// anything there, so neither can undo what the other saved.
+bool LockDataFolder(const std::filesystem::path& folder, std::optional<engine::FolderLock>& lock, std::ostream& err) {
+    if (folder.empty()) return true;
+    lock.emplace(folder);
+    switch (lock->Result()) {
+        case engine::FolderLock::Outcome::Held:
+            return true;
+        case engine::FolderLock::Outcome::Taken:
+            err << engine::EscapeControls(fmt::format("brimful: the data folder {} is {}; close that game first, or "
+                                                      "give this one its own --data-dir",
+                                                      folder.string(), lock->Why()))
+                << '\n';
+            return false;
+        case engine::FolderLock::Outcome::Unavailable:
+            engine::log::Warning(engine::EscapeControls(
+                fmt::format("{}; another game on this data folder could undo what this one saves", lock->Why())));
+            return true;
     }
     return true;
 }
@@ -75,6 +103,10 @@ int RunGame(const Options& options, const engine::EngineConfig& config, std::ost
         err << "brimful: " << e.what() << '\n';
         return 1;
     }
+    // A level without a recorded solution gets its hint from the solver, beside the
+    // game. Headless runs stay without one: a search against the clock would make
+    // the same touches end differently.
+    if (!config.headless) engine->AddSubsystem<solve::HintService>(config.assetsFolder);
     // Headless, nothing reads a frame's drawing unless a screenshot is asked for.
     if (auto* renderer = engine->GetSubsystem<engine::Renderer>(); renderer && options.screenshot.empty())
         renderer->SetFramesWanted(false);
@@ -158,15 +190,16 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     if (!options.solve.empty()) return solve::RunSolve(options, out, err);
     engine::EngineConfig config = ConfigFor(options);
     if (options.checkScenes) return RunSceneCheck(config, options.replay, out, err);
+    std::optional<engine::FolderLock> lock;  // held until the run is over
     if (options.soak > 0) {
         // Every soak run starts from nothing kept, unless a folder was asked for.
         if (options.dataDir.empty()) config.dataFolder.clear();
-        else if (!PrepareDataFolder(config.dataFolder, err)) return 1;
+        else if (!PrepareDataFolder(config.dataFolder, err) || !LockDataFolder(config.dataFolder, lock, err)) return 1;
         return RunSoak(config, options.soak, out, err);
     }
     // A level file played on its own keeps nothing: the saved progress is not its business.
     if (!options.level.empty()) config.dataFolder.clear();
-    else if (!PrepareDataFolder(config.dataFolder, err)) return 1;
+    else if (!PrepareDataFolder(config.dataFolder, err) || !LockDataFolder(config.dataFolder, lock, err)) return 1;
     return RunGame(options, config, out, err);
 }
 

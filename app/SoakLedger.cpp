@@ -5,6 +5,7 @@
 #include "game/framework/EventManager.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <fstream>
@@ -32,9 +33,9 @@ EngineCounts ReadCounts(engine::Engine& engine) {
     c.handles = engine.GetRegistry().LiveCount() - templateHandles;
     if (auto* tweens = engine.GetSubsystem<engine::Tweens>()) c.tweens = tweens->ActiveCount();
     c.routines = engine.GetRoutines().RunningCount();
-    c.listeners = EventManager::OnSceneStart().HandlerCount() + EventManager::OnGameStart().HandlerCount() +
-                  EventManager::OnWin().HandlerCount() + EventManager::OnLose().HandlerCount() +
-                  EventManager::OnSceneEnd().HandlerCount();
+    c.listeners = EventManager::OnSceneStart(engine).HandlerCount() + EventManager::OnGameStart(engine).HandlerCount() +
+                  EventManager::OnWin(engine).HandlerCount() + EventManager::OnLose(engine).HandlerCount() +
+                  EventManager::OnSceneEnd(engine).HandlerCount();
     return c;
 }
 
@@ -59,6 +60,21 @@ bool SoakLedger::CheckOutcome(int level, int round, const std::string& line, std
     if (first || it->second == line) return true;
     err << "brimful: --soak: level " << level << " ended differently in round " << round << ": " << line << " after "
         << it->second << '\n';
+    return false;
+}
+
+std::uint64_t LiveHeapBytes() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<std::uint64_t>(info.uordblks) + static_cast<std::uint64_t>(info.hblkhd);
+}
+
+bool SoakLedger::CheckHeap(int level, int round, std::uint64_t liveBytes, std::ostream& err) {
+    if (liveBytes == 0 || round < 2) return true;
+    const auto [it, first] = heapBaselines_.emplace(level, liveBytes);
+    if (first || liveBytes <= it->second + kHeapAllowance) return true;
+    err << fmt::format("brimful: --soak: level {} in round {}: the heap holds {} bytes after the load, {} more than "
+                       "in round 2\n",
+                       level, round, liveBytes, liveBytes - it->second);
     return false;
 }
 

@@ -38,11 +38,16 @@ struct EngineCounts {
 
 // Resident memory of this process in bytes (/proc/self/statm); 0 where it cannot be read.
 [[nodiscard]] std::uint64_t ResidentBytes();
+// Bytes the heap holds in live blocks (the allocator's own count).
+[[nodiscard]] std::uint64_t LiveHeapBytes();
 
 class SoakLedger {
 public:
     // Growth of resident memory past the first round's peak that still counts as flat.
-    static constexpr std::uint64_t kMemoryAllowance = 8ull << 20;
+    static constexpr std::uint64_t kMemoryAllowance = 2ull << 20;
+    // Growth of the heap's live bytes after a level's load past that level's
+    // reading in round 2 (round 1 still fills caches and histories).
+    static constexpr std::uint64_t kHeapAllowance = 256ull << 10;
 
     // The counts right after `level` was loaded in `round` (1-based). The first
     // round records them; a later one that differs is one line on `err`. False then.
@@ -53,11 +58,16 @@ public:
     // The first round's readings set the peak; a later one above peak + allowance
     // is one line on `err`. A reading of 0 (unknown) is never judged.
     bool CheckMemory(int level, int round, std::uint64_t residentBytes, std::ostream& err);
+    // The heap's live bytes right after `level` was loaded in `round`; round 2
+    // sets the level's baseline, and a later reading above it by more than the
+    // allowance is one line on `err`. A reading of 0 is never judged.
+    bool CheckHeap(int level, int round, std::uint64_t liveBytes, std::ostream& err);
 
 private:
     std::map<int, EngineCounts> counts_;
     std::map<int, std::string> outcomes_;
     std::uint64_t firstRoundPeak_ = 0;
+    std::map<int, std::uint64_t> heapBaselines_;
 };
 
 }  // namespace app

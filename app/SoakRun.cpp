@@ -28,6 +28,15 @@ std::uint64_t SoakedResidentBytes() {
 #endif
 }
 
+// The sanitizer's allocator keeps its own books; the plain build judges the heap.
+std::uint64_t SoakedHeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return 0;
+#else
+    return LiveHeapBytes();
+#endif
+}
+
 // Build indexes of the levels that have a solution, in build order.
 std::vector<int> SolvedLevels(const engine::Engine& engine) {
     std::vector<int> levels;
@@ -43,12 +52,12 @@ std::vector<int> SolvedLevels(const engine::Engine& engine) {
 // stored as the one to open and loaded at the end of the frame.
 void RequestLevel(engine::Engine& engine, int level, int starsEarned) {
     const int active = engine.ActiveBuildIndex();
-    const auto levels = VornGames::LevelManager::Instance();
+    const auto levels = VornGames::LevelManager::Instance(engine);
     if (level == active && levels) {
         levels->RestartLevel();
         return;
     }
-    const auto game = VornGames::GameManager::Instance();
+    const auto game = VornGames::GameManager::Instance(engine);
     if (levels && game && starsEarned > 0 && level == VornGames::LevelManager::NextLevelIndex(active, engine.SceneCount())) {
         game->LevelFinishedSequence();
         return;
@@ -129,8 +138,11 @@ int RunSoak(const engine::EngineConfig& config, int rounds, std::ostream& out, s
                 // Read after the level's first frame, once the old scene's leftovers
                 // (duplicate singletons, tweens of destroyed targets) have been swept.
                 EngineCounts counts;
+                std::uint64_t heap = 0;
                 const RunSummary run = RunHeadless(*engine, HeadlessStop{std::nullopt, true}, [&](std::int64_t frames) {
-                    if (frames == 1) counts = ReadCounts(*engine);
+                    if (frames != 1) return;
+                    counts = ReadCounts(*engine);
+                    heap = SoakedHeapBytes();
                 });
                 const std::string line = run.ToJsonLine();
                 out << line << '\n';
@@ -139,6 +151,7 @@ int RunSoak(const engine::EngineConfig& config, int rounds, std::ostream& out, s
                 if (!ledger.CheckCounts(level, round, counts, err)) ++failures;
                 if (!ledger.CheckOutcome(level, round, line, err)) ++failures;
                 if (!ledger.CheckMemory(level, round, SoakedResidentBytes(), err)) ++failures;
+                if (!ledger.CheckHeap(level, round, heap, err)) ++failures;
             }
         }
         engine->Quit();

@@ -1,10 +1,18 @@
 // Every shipped level as the program plays it headless, replaying its recorded
 // solution until the balls settle (`--headless --scene N --input NNN.json
-// --until-settled`, frames not drawn):
-//  - BM_Level/NNN: simulated seconds per wall second over the whole replay, and
-//    "ratio", the frames after the last stroke against bare Box2D stepping a
-//    copy of the world taken at that moment (the same bodies, the same edge
-//    pairs, the same layer filter) for the same steps (goal: at most 1.5);
+// --until-settled`, frames not drawn), measured in the game itself:
+//  - BM_Level/NNN: the frames' wall time split into the time inside Box2D's
+//    b2World::Step (Box2D's own timer, read after every step of that very run)
+//    and the rest of the frame, outside it: "outside_per_inside" (goal: at most
+//    0.5, moonshot 0.2). "run_outside_per_inside" is the same for the whole run
+//    in this process (engine made, level loaded, frames, engine gone), and
+//    "program_outside_per_inside" for the program itself started as a process,
+//    start-up included, against the same steps. "ccd_steps" counts the steps
+//    that ran with Box2D's continuous collision on (the engine turns it on only
+//    while an awake bullet exists), "steps" all of them;
+//  - BM_UntilSettledOverFrames/NNN: the same replay stopped by --until-settled
+//    against stopped by --frames at the frame it settled on, side by side in
+//    each iteration: "ratio" (goal: under 1.05);
 //  - BM_HeaviestLevelFrame: the level with the most fixtures once its strokes
 //    are drawn, each frame with its drawing built, as a share of 16.7 ms (goal:
 //    at most 15 %);
@@ -13,15 +21,21 @@
 #include "app/HeadlessRun.h"
 #include "app/SoakRun.h"
 #include "app/StartScene.h"
-#include "bench/BareWorldCopy.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Subsystem.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "game/GameSetup.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +47,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -48,6 +64,22 @@ engine::EngineConfig Config() {
     config.assetsFolder = kAssets;  // no data folder: preferences stay in memory
     return config;
 }
+
+// Added after the physics, so its fixed step runs right after the physics' own:
+// it reads Box2D's timing of the step that just ran (b2Profile::step, taken
+// inside b2World::Step) and the continuous-collision setting it ran with.
+class StepClock final : public engine::Subsystem {
+public:
+    void OnFixedStep(engine::Engine& engine) override {
+        const b2World& world = engine::Physics2D::Of(engine).GetWorld();
+        seconds += static_cast<double>(world.GetProfile().step) / 1000.0;
+        ++steps;
+        if (world.GetContinuousPhysics()) ++continuousSteps;
+    }
+    double seconds = 0.0;
+    int steps = 0;
+    int continuousSteps = 0;
+};
 
 // A level opened as `--scene N` does, its solution ready to play from the next frame.
 std::unique_ptr<engine::Engine> LevelEngine(int level, bool drawing) {
@@ -79,79 +111,120 @@ int FixtureCount(engine::Engine& e) {
     return count;
 }
 
-// One replay: the whole run's wall time (the copy's own time left out), the part
-// after the last stroke, and the bare copy's steps over the same steps.
+// One replay in the game: the whole run in this process, its frames, and the part
+// of them inside b2World::Step.
 struct Replay {
-    double wholeSeconds = 0.0;
-    double afterStrokesSeconds = 0.0;
-    double bareSeconds = 0.0;
+    double runSeconds = 0.0;     // engine made, level loaded, frames, engine gone
+    double framesSeconds = 0.0;  // the frames (with the settle check), as RunHeadless runs them
+    double stepSeconds = 0.0;    // inside b2World::Step
     std::int64_t frames = 0;
-    int stepsAfterStrokes = 0;
+    int steps = 0;
+    int continuousSteps = 0;
     int fixtures = 0;  // once the strokes are drawn
 };
 
-Replay PlayLevel(engine::Engine& e) {
+Replay PlayLevel(int level, const app::HeadlessStop& stop, bool drawing = false) {
     Replay r;
-    std::unique_ptr<benchbox2d::BareWorldCopy> copy;
-    Clock::time_point afterStrokes;
-    double copySeconds = 0.0;
     const auto start = Clock::now();
-    const app::RunSummary run = app::RunHeadless(e, app::HeadlessStop{std::nullopt, true}, [&](std::int64_t) {
-        if (copy) {
-            r.stepsAfterStrokes += e.StepsInLastFrame();
-            return;
-        }
-        if (VornGames::TimelinePlaying(e)) return;
-        const auto copyStart = Clock::now();
-        copy = std::make_unique<benchbox2d::BareWorldCopy>(engine::Physics2D::Of(e), e.GetRegistry().Epoch());
-        r.fixtures = FixtureCount(e);
-        afterStrokes = Clock::now();
-        copySeconds = Seconds(afterStrokes - copyStart);
+    auto e = LevelEngine(level, drawing);
+    auto& clock = e->AddSubsystem<StepClock>();
+    const auto framesStart = Clock::now();
+    const app::RunSummary run = app::RunHeadless(*e, stop, [&](std::int64_t) {
+        if (r.fixtures == 0 && !VornGames::TimelinePlaying(*e)) r.fixtures = FixtureCount(*e);
     });
-    const auto end = Clock::now();
+    r.framesSeconds = Seconds(Clock::now() - framesStart);
     r.frames = run.frames;
-    r.wholeSeconds = Seconds(end - start) - copySeconds;
-    if (!copy) return r;  // the run ended before its strokes did (time limit)
-    r.afterStrokesSeconds = Seconds(end - afterStrokes);
-    const auto bareStart = Clock::now();
-    copy->Step(r.stepsAfterStrokes);
-    r.bareSeconds = Seconds(Clock::now() - bareStart);
+    r.stepSeconds = clock.seconds;
+    r.steps = clock.steps;
+    r.continuousSteps = clock.continuousSteps;
+    e.reset();
+    r.runSeconds = Seconds(Clock::now() - start);
     return r;
+}
+
+const app::HeadlessStop kUntilSettled{std::nullopt, true};
+
+// The program itself, as a player's shell starts it: wall seconds from spawn to exit.
+double ProgramSeconds(int level) {
+    const std::string scene = std::to_string(level);
+    const std::string input = app::SolutionFile(kAssets, level).string();
+    std::vector<std::string> args{BRIMFUL_BINARY, "--headless", "--scene", scene, "--input", input, "--until-settled"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (failed != 0) return -1.0;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double seconds = Seconds(Clock::now() - start);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1.0;
 }
 
 void BM_Level(benchmark::State& state, int level) {
     Replay sum;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto e = LevelEngine(level, false);
-        state.ResumeTiming();
-        const Replay r = PlayLevel(*e);
-        state.SetIterationTime(r.wholeSeconds);
-        sum.wholeSeconds += r.wholeSeconds;
-        sum.afterStrokesSeconds += r.afterStrokesSeconds;
-        sum.bareSeconds += r.bareSeconds;
+        const Replay r = PlayLevel(level, kUntilSettled);
+        state.SetIterationTime(r.framesSeconds);
+        sum.runSeconds += r.runSeconds;
+        sum.framesSeconds += r.framesSeconds;
+        sum.stepSeconds += r.stepSeconds;
         sum.frames += r.frames;
-        sum.stepsAfterStrokes += r.stepsAfterStrokes;
-        state.PauseTiming();
-        e.reset();
-        state.ResumeTiming();
+        sum.steps += r.steps;
+        sum.continuousSteps += r.continuousSteps;
     }
-    const double simulated = static_cast<double>(sum.frames) / 60.0;
-    state.counters["sim_s_per_wall_s"] = simulated / sum.wholeSeconds;
-    state.counters["frames"] = static_cast<double>(sum.frames) / static_cast<double>(state.iterations());
-    if (sum.stepsAfterStrokes > 0) {
-        state.counters["game_ms_per_step"] = 1000.0 * sum.afterStrokesSeconds / sum.stepsAfterStrokes;
-        state.counters["box2d_ms_per_step"] = 1000.0 * sum.bareSeconds / sum.stepsAfterStrokes;
-        state.counters["ratio"] = sum.afterStrokesSeconds / sum.bareSeconds;
+    const auto n = static_cast<double>(state.iterations());
+    // The program's median of a few starts, against this run's time in the step.
+    std::vector<double> program;
+    for (int i = 0; i < 3; ++i) program.push_back(ProgramSeconds(level));
+    std::sort(program.begin(), program.end());
+    const double stepPerRun = sum.stepSeconds / n;
+    state.counters["frames"] = static_cast<double>(sum.frames) / n;
+    state.counters["steps"] = static_cast<double>(sum.steps) / n;
+    state.counters["ccd_steps"] = static_cast<double>(sum.continuousSteps) / n;
+    state.counters["step_ms"] = 1000.0 * stepPerRun;
+    state.counters["outside_ms"] = 1000.0 * (sum.framesSeconds - sum.stepSeconds) / n;
+    state.counters["sim_s_per_wall_s"] = static_cast<double>(sum.frames) / 60.0 / sum.framesSeconds;
+    if (sum.stepSeconds <= 0.0) return;
+    state.counters["outside_per_inside"] = (sum.framesSeconds - sum.stepSeconds) / sum.stepSeconds;
+    state.counters["run_outside_per_inside"] = (sum.runSeconds - sum.stepSeconds) / sum.stepSeconds;
+    if (program.front() > 0.0) {
+        const double median = program[program.size() / 2];
+        state.counters["program_ms"] = 1000.0 * median;
+        state.counters["program_outside_per_inside"] = (median - stepPerRun) / stepPerRun;
     }
+}
+
+// The same replay stopped two ways, side by side: what the settle check costs.
+void BM_UntilSettledOverFrames(benchmark::State& state, int level) {
+    const std::int64_t settledAt = PlayLevel(level, kUntilSettled).frames;
+    const app::HeadlessStop byFrames{settledAt, false};
+    double settled = 0.0, counted = 0.0;
+    for (auto _ : state) {
+        const Replay a = PlayLevel(level, kUntilSettled);
+        const Replay b = PlayLevel(level, byFrames);
+        if (a.frames != b.frames) state.SkipWithError("the two stops ended on different frames");
+        settled += a.framesSeconds;
+        counted += b.framesSeconds;
+        state.SetIterationTime(a.framesSeconds);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["until_settled_ms"] = 1000.0 * settled / n;
+    state.counters["frames_ms"] = 1000.0 * counted / n;
+    state.counters["ratio"] = settled / counted;
 }
 
 // The level with the most fixtures once its strokes are drawn.
 int HeaviestLevel(const std::vector<int>& levels) {
     int heaviest = levels.front(), most = -1;
     for (const int level : levels) {
-        auto e = LevelEngine(level, false);
-        const Replay r = PlayLevel(*e);
+        const Replay r = PlayLevel(level, kUntilSettled);
         if (r.fixtures > most) {
             most = r.fixtures;
             heaviest = level;
@@ -169,7 +242,7 @@ void BM_HeaviestLevelFrame(benchmark::State& state, int level) {
         state.ResumeTiming();
         double whole = 0.0;
         auto last = Clock::now();
-        (void)app::RunHeadless(*e, app::HeadlessStop{std::nullopt, true}, [&](std::int64_t) {
+        (void)app::RunHeadless(*e, kUntilSettled, [&](std::int64_t) {
             const auto now = Clock::now();
             frameMs.push_back(1000.0 * Seconds(now - last));
             whole += Seconds(now - last);
@@ -234,6 +307,13 @@ int main(int argc, char** argv) {
     }
     for (const int level : levels) {
         benchmark::RegisterBenchmark(fmt::format("BM_Level/{:03}", level).c_str(), BM_Level, level)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(5);
+    }
+    for (const int level : levels) {
+        benchmark::RegisterBenchmark(fmt::format("BM_UntilSettledOverFrames/{:03}", level).c_str(),
+                                     BM_UntilSettledOverFrames, level)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(5);

@@ -9,7 +9,7 @@ BRIMFUL_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   libbox2d-dev libbullet-dev libssl-dev openssl nlohmann-json3-dev libcli11-dev libfmt-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool
+  xvfb xdotool x11-apps
 )
 
 # Prints the packages of "$@" that are not installed, space-separated.

@@ -85,6 +85,7 @@ Action CandidateSampler::RandomStroke(float inkPixels) {
         return stroke;
     }
     const int count = 2 + Pick(random_, {40, 25, 15, 10, 10});
+    if (random_.Value() < kAimedShare && AimedStroke(inkPixels, count, stroke.points)) return stroke;
     const float length = std::max(kMinStroke, inkPixels * random_.Range(0.3f, 1.0f));
     const float segment = length / static_cast<float>(count - 1);
     for (int attempt = 0; attempt < kTries; ++attempt) {
@@ -117,6 +118,35 @@ Action CandidateSampler::RandomStroke(float inkPixels) {
     const Vec2 c = reach_.CellCentre(cells.front());
     stroke.points = {c - Vec2{4.0f, 0.0f}, c + Vec2{4.0f, 0.0f}};
     return stroke;
+}
+
+bool CandidateSampler::AimedStroke(float inkPixels, int count, std::vector<Vec2>& points) {
+    const auto& balls = reach_.Balls();
+    const auto& cups = reach_.Cups();
+    if (balls.empty() || cups.empty()) return false;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const Vec2 ball = balls[static_cast<std::size_t>(random_.Range(0, static_cast<int>(balls.size())))];
+        const Vec2 cup = cups[static_cast<std::size_t>(random_.Range(0, static_cast<int>(cups.size())))];
+        const Vec2 from = ball + Vec2{random_.Range(-150.0f, 150.0f), -random_.Range(30.0f, 320.0f)};
+        Vec2 to = cup + Vec2{random_.Range(-120.0f, 120.0f), random_.Range(20.0f, 260.0f)};
+        // No more ink than there is: the stroke stops short of the cup.
+        const float length = Vec2::Distance(from, to);
+        const float ink = std::max(kMinStroke, inkPixels * random_.Range(0.6f, 1.0f));
+        if (length > ink) to = from + (to - from) * (ink / length);
+        std::vector<Vec2> made{from};
+        const Vec2 side = Vec2{-(to - from).y, (to - from).x}.Normalized();
+        for (int i = 1; i + 1 < count; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(count - 1);
+            made.push_back(from + (to - from) * t + side * Gauss(std::min(length, ink) * 0.08f));
+        }
+        made.push_back(to);
+        for (Vec2& p : made) p = {std::round(p.x), std::round(p.y)};
+        if (StrokeFits(made)) {
+            points = std::move(made);
+            return true;
+        }
+    }
+    return false;
 }
 
 Action CandidateSampler::RandomPull(int pin) {

@@ -20,6 +20,7 @@ public:
     static constexpr float kMaxSpeed = 36.0f;  // 2160 px/s, a quick flick that still draws
     static constexpr int kMaxStrokes = 3;
     static constexpr int kMaxPoints = 6;
+    static constexpr float kAimedShare = 0.4f;  // of fresh strokes, aimed from the balls towards a cup
 
     CandidateSampler(const LevelReach& reach, std::uint32_t seed) : reach_(reach), random_(seed) {}
 
@@ -32,6 +33,8 @@ public:
 
 private:
     [[nodiscard]] Action RandomStroke(float inkPixels);
+    // A ramp as a player aims one: from under some balls towards a cup; false when none fits.
+    [[nodiscard]] bool AimedStroke(float inkPixels, int count, std::vector<engine::Vec2>& points);
     [[nodiscard]] Action RandomPull(int pin);
     [[nodiscard]] Action RandomPress();
     [[nodiscard]] int RandomGap(bool first);

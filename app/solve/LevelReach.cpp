@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/ConstantContainer.h"
+#include "game/gameplay/Ball2D.h"
+#include "game/gameplay/BallCollector.h"
 #include "game/gameplay/GravityChanger.h"
 #include "game/input/BoltHandler.h"
 #include "game/input/InputReader.h"
@@ -115,6 +117,10 @@ LevelReach LevelReach::Read(engine::Engine& engine) {
     }
     if (engine::Camera* camera = test.Camera()) {
         reach.targets_.pins = ReadPins(engine, *camera);
+        for (const VornGames::Ball2D* ball : engine.FindObjectsOfType<VornGames::Ball2D>())
+            reach.balls_.push_back(ToScreen(*camera, ball->GetGameObject().GetTransform().GetPosition()));
+        for (const VornGames::BallCollector* cup : engine.FindObjectsOfType<VornGames::BallCollector>())
+            reach.cups_.push_back(ToScreen(*camera, cup->GetGameObject().GetTransform().GetPosition()));
         const float pixelsPerUnit = ToScreen(*camera, {1.0f, 0.0f, 0.0f}).x - ToScreen(*camera, {0.0f, 0.0f, 0.0f}).x;
         if (const auto* reader = engine.FindObjectOfType<VornGames::InputReader>())
             reach.inkPixels_ = reader->MaxDrawingLength() * pixelsPerUnit;

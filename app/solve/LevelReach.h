@@ -34,6 +34,10 @@ public:
     [[nodiscard]] engine::Vec2 CellCentre(int index) const;
 
     [[nodiscard]] const TouchTargets& Targets() const { return targets_; }
+    // Where the balls start and where the cups open, as a player sees them: a
+    // stroke from under the balls towards a cup is where a player starts.
+    [[nodiscard]] const std::vector<engine::Vec2>& Balls() const { return balls_; }
+    [[nodiscard]] const std::vector<engine::Vec2>& Cups() const { return cups_; }
     [[nodiscard]] bool HasGravityButton() const { return hasGravity_; }
     // The level's ink budget in screen pixels of stroke.
     [[nodiscard]] float InkPixels() const { return inkPixels_; }
@@ -44,6 +48,8 @@ private:
     std::vector<std::uint8_t> drawable_;  // per cell
     std::vector<int> drawableCells_;
     TouchTargets targets_;
+    std::vector<engine::Vec2> balls_;
+    std::vector<engine::Vec2> cups_;
     bool hasGravity_ = false;
     float inkPixels_ = 0.0f;
 };

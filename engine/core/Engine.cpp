@@ -204,15 +204,21 @@ std::shared_ptr<const AsyncSceneLoad> Engine::LoadSceneAsync(int buildIndex) {
     return pendingAsync_;
 }
 
+bool Engine::FailBuild(Scene& scene, const SceneEntry& entry, const char* why) {
+    --suppressHooks_;
+    DiscardObjects(scene);  // nothing of a bad scene is kept
+    log::Errorf("Scene \"{}\" failed to load: {}", entry.name, why);
+    return false;
+}
+
 bool Engine::BuildInto(Scene& scene, const SceneEntry& entry) {
     ++suppressHooks_;
     try {
         if (entry.build) entry.build(scene);
     } catch (const std::exception& e) {
-        --suppressHooks_;
-        DiscardObjects(scene);  // nothing of a bad scene is kept
-        log::Errorf("Scene \"{}\" failed to load: {}", entry.name, e.what());
-        return false;
+        return FailBuild(scene, entry, e.what());
+    } catch (...) {
+        return FailBuild(scene, entry, "its builder threw something that is not a std::exception");
     }
     --suppressHooks_;
     return true;
@@ -338,6 +344,8 @@ void Engine::AddAsset(std::string name, std::shared_ptr<DataAsset> asset) {
         asset->OnEnable();
     } catch (const std::exception& e) {
         log::Errorf("OnEnable of data asset \"{}\": {}", asset->name_, e.what());
+    } catch (...) {
+        log::Errorf("OnEnable of data asset \"{}\": threw something that is not a std::exception", asset->name_);
     }
 }
 

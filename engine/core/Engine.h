@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentLists.h"
 #include "engine/core/DataAsset.h"
+#include "engine/core/EngineLocals.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerTable.h"
@@ -63,6 +64,9 @@ public:
     // contacts through it but does not refilter existing ones).
     [[nodiscard]] const LayerTable& GetLayers() const { return layers_; }
     void SetLayers(LayerTable layers) { layers_ = std::move(layers); }
+    // This engine's one T (state the game keeps per engine), made on first use.
+    template <class T>
+    [[nodiscard]] T& Local() { return locals_.Get<T>(); }
 
     // ---- subsystems ----
     template <class S, class... A>
@@ -174,7 +178,7 @@ public:
     void Quit();
     [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
 
-    // Calls a hook of `c`; an exception is logged ("Update of Ball on Balls/Ball: ...")
+    // Calls a hook of `c`; anything thrown is logged ("Update of Ball on Balls/Ball: ...")
     // and the frame goes on, since nothing may throw through the frame.
     template <class F>
     void GuardHook(Component& c, const char* hook, F&& call) {
@@ -182,6 +186,8 @@ public:
             call();
         } catch (const std::exception& e) {
             LogHookFailure(c, hook, e.what());
+        } catch (...) {
+            LogHookFailure(c, hook, "threw something that is not a std::exception");
         }
     }
 
@@ -275,6 +281,7 @@ private:
     void EmptyScene(Scene& scene);
     void ReplaceScene();
     bool BuildInto(Scene& scene, const SceneEntry& entry);
+    bool FailBuild(Scene& scene, const SceneEntry& entry, const char* why);
     bool ActivateNewScene(SceneEntry entry, int buildIndex);
     bool LoadBuildScene(int buildIndex);
     static void LogHookFailure(Component& c, const char* hook, const char* what);
@@ -283,6 +290,7 @@ private:
     void DestroyEverything();
 
     EngineConfig config_;
+    EngineLocals locals_;  // first: it outlives every hook the teardown runs
     ObjectRegistry registry_;
     Time time_;
     Random random_;

@@ -1,17 +1,24 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 
-// The log is the one process-wide channel, like stderr itself.
+// The log is the one process-wide channel, like stderr itself. Engines on several
+// threads write to it at once; a sink may log in turn, hence a recursive lock.
 LogSink& Sink() {
     static LogSink sink;
     return sink;
 }
-LogLevel& StderrLevel() {
-    static LogLevel level = LogLevel::Info;
+std::recursive_mutex& SinkMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+std::atomic<LogLevel>& StderrLevel() {
+    static std::atomic<LogLevel> level{LogLevel::Info};
     return level;
 }
 
@@ -29,6 +36,7 @@ const char* Prefix(LogLevel level) {
 namespace log {
 
 void Write(LogLevel level, std::string_view text) {
+    const std::lock_guard lock(SinkMutex());
     if (Sink()) {
         Sink()(LogLine{level, std::string(text)});
         return;
@@ -38,6 +46,7 @@ void Write(LogLevel level, std::string_view text) {
 }
 
 LogSink SetSink(LogSink sink) {
+    const std::lock_guard lock(SinkMutex());
     LogSink old = std::move(Sink());
     Sink() = std::move(sink);
     return old;

@@ -1,5 +1,7 @@
 #include "engine/core/ObjectRegistry.h"
 
+#include "engine/core/EpochTable.h"
+
 #include <cassert>
 
 namespace engine {
@@ -7,18 +9,16 @@ namespace {
 
 // Indexed by epoch. This table is the only way a handle finds its engine, so a
 // handle needs no engine argument and two engines in one process stay apart.
-std::vector<ObjectRegistry*>& Registries() {
-    static std::vector<ObjectRegistry*> table{nullptr};  // epoch 0 is "none"
+EpochTable<ObjectRegistry>& Registries() {
+    static EpochTable<ObjectRegistry> table;  // lives to the end: engines may outlive main's statics
     return table;
 }
 
 }  // namespace
 
-ObjectRegistry::ObjectRegistry() : epoch_(static_cast<std::uint32_t>(Registries().size())) {
-    Registries().push_back(this);
-}
+ObjectRegistry::ObjectRegistry() : epoch_(Registries().Add(this)) {}
 
-ObjectRegistry::~ObjectRegistry() { Registries()[epoch_] = nullptr; }
+ObjectRegistry::~ObjectRegistry() { Registries().Remove(epoch_); }
 
 ObjectId ObjectRegistry::Register(Object* object) {
     std::uint32_t index;
@@ -52,16 +52,15 @@ Object* ObjectRegistry::Find(ObjectId id) const {
 }
 
 Object* ObjectRegistry::Resolve(ObjectId id) {
-    const auto& table = Registries();
-    if (id.epoch == 0 || id.epoch >= table.size() || table[id.epoch] == nullptr) return nullptr;
-    return table[id.epoch]->Find(id);
+    const ObjectRegistry* registry = Registries().Find(id.epoch);
+    return registry ? registry->Find(id) : nullptr;
 }
 
 std::string ObjectRegistry::DescribeStale(ObjectId id) {
-    const auto& table = Registries();
     if (id.epoch == 0) return "empty handle";
-    if (id.epoch >= table.size() || table[id.epoch] == nullptr) return "handle of an engine that is gone";
-    const ObjectRegistry& r = *table[id.epoch];
+    const ObjectRegistry* found = Registries().Find(id.epoch);
+    if (!found) return "handle of an engine that is gone";
+    const ObjectRegistry& r = *found;
     if (id.slot < r.slots_.size() && id.generation < r.slots_[id.slot].generation) {
         const std::vector<Gone>& gone = r.slots_[id.slot].gone;
         for (auto g = gone.rbegin(); g != gone.rend(); ++g)

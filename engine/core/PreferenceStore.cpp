@@ -65,6 +65,8 @@ bool ParseRecords(const json& doc, PreferenceStore::IntMap& ints, PreferenceStor
     if (intsIt == doc.end() || stringsIt == doc.end() || !intsIt->is_object() || !stringsIt->is_object()) return false;
     for (const auto& [key, value] : intsIt->items()) {
         if (!value.is_number_integer()) return false;
+        // Past 2^63 the reader keeps an unsigned number, which a signed read would wrap (to -1).
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)) return false;
         const long long v = value.get<long long>();
         if (v < INT32_MIN || v > INT32_MAX) return false;
         ints.emplace(key, static_cast<int>(v));

@@ -128,8 +128,16 @@ Physics2D::Pose Physics2D::Move::At(double time) const {
 
 Physics2D::Move& Physics2D::MoveOf(b2Body& body, bool follow) {
     auto it = std::find_if(moves_.begin(), moves_.end(), [&body](const Move& m) { return m.body == &body; });
-    if (it == moves_.end()) it = moves_.insert(moves_.end(), Move{&body});
-    if (it->follow != follow) *it = Move{&body, follow};
+    if (it == moves_.end()) {
+        it = moves_.insert(moves_.end(), Move{});
+        it->body = &body;
+        it->follow = follow;
+    }
+    if (it->follow != follow) {
+        *it = Move{};
+        it->body = &body;
+        it->follow = follow;
+    }
     return *it;
 }
 

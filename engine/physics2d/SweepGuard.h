@@ -1,14 +1,22 @@
 #pragma once
-// Keeps fast bodies from passing through thin shapes without Box2D's own
-// continuous collision. Box2D's SolveTOI walks every contact of the world
-// again after each impact it finds, so a thousand balls landing in one step
-// cost it a hundred milliseconds. The guard looks only at bodies that moved
-// more than half their own thickness in the step (or were in the way of a
-// fast kinematic bar): it sweeps each one against the static and kinematic
-// shapes along its path, and one that touched a shape on the way is put back
-// where it first touched (a kinematic bar carries it on from there), so the
-// next step's contact stops it, from the side it came from.
-// Bodies marked as bullets still get Box2D's continuous collision.
+// Keeps bodies from sinking into or passing through thin shapes without
+// Box2D's own continuous collision. Box2D's SolveTOI walks every contact of
+// the world again after each impact it finds, so a thousand balls landing in
+// one step cost it a hundred milliseconds.
+//
+// After each step the guard judges every moving body against the static and
+// kinematic shapes near its path by how far the pair closed in on each other
+// in that step (the body's own travel and the bar's, together). A pair that
+// closed by too little to matter is left alone. Otherwise the guard looks
+// where the step left the body: a ball whose centre came nearer a surface
+// than three quarters of its radius, or any body that crossed to the other
+// side of a shape, is put back where it first touched (a kinematic bar
+// carries it on from there), so the next step's contact stops it from the
+// side it came from. A body that was touching the shape when the step began
+// and only sank deeper is pushed back out along the surface's normal instead,
+// never held back, so a ball rolling or sliding along a line keeps going.
+// Sleeping bodies in the way of a moving bar are judged too, and woken.
+// Bodies marked as bullets also get Box2D's continuous collision.
 
 #include <box2d/box2d.h>
 
@@ -18,15 +26,18 @@ namespace engine {
 
 class SweepGuard {
 public:
+    // How near a ball's centre may come to a surface, as a share of its radius.
+    static constexpr float kClosestShare = 0.75f;
+
     explicit SweepGuard(b2ContactFilter& filter) : filter_(&filter) {}
 
     // Before the step: notes where every moving body starts. True when some
     // awake body is a bullet, which needs Box2D's continuous collision.
     bool Before(b2World& world);
-    // After the step: puts bodies that crossed a shape back at first touch.
+    // After the step: puts back or pushes out the bodies that sank or crossed.
     void After(b2World& world);
 
-    // Bodies put back in the last step (for tests and benchmarks).
+    // Bodies put back or pushed out in the last step (for tests and benchmarks).
     [[nodiscard]] int CaughtInLastStep() const { return caught_; }
 
 private:
@@ -39,17 +50,47 @@ private:
         float thickness = b2_maxFloat;  // the thinnest solid shape's width
         float reach = 0.0f;             // farthest shape point from the centre of mass
     };
+    // A kinematic body that moved in the step.
+    struct Mover {
+        const Start* start = nullptr;
+        b2Sweep sweep{};
+        b2AABB box{};
+        float travel = 0.0f;
+    };
+    // What the guard does to one body: the earliest first touch that needs a
+    // put-back (and the bar that made it), else the deepest push-out.
+    struct Verdict {
+        float backTo = 1.0f;
+        const Mover* by = nullptr;
+        b2Vec2 push{0.0f, 0.0f};
+        float pushLength = 0.0f;
+    };
+    // One pair of shapes over the step.
+    struct Pair {
+        const b2Shape* mine = nullptr;
+        const b2Shape* other = nullptr;
+        int child = 0;
+        const b2Sweep* mySweep = nullptr;
+        b2Sweep otherSweep{};
+        const Mover* mover = nullptr;
+        float closing = 0.0f;  // the most the two closed in on each other
+        float closest = 0.0f;  // the nearest the cores may come at the end
+    };
+
     [[nodiscard]] static Size Measure(const b2Body& body);
     [[nodiscard]] static b2Sweep SweepOf(const Start& s);
-    [[nodiscard]] static bool Fast(const Start& s);
-    [[nodiscard]] bool NearFastKinematic(const b2AABB& box) const;
-    void Guard(b2World& world, const Start& s);
+    [[nodiscard]] static float Travel(const Start& s, const Size& size);
+    [[nodiscard]] const Mover* MoverOf(const b2Body& body) const;
+    [[nodiscard]] float BarTravelNear(const b2AABB& box) const;
+    void GuardSleepersInTheWay();
+    void Guard(const Start& s, float closing);
+    void Judge(const Pair& pair, Verdict& verdict) const;
+    void Apply(b2Body& body, const b2Sweep& sweep, const Verdict& verdict);
 
     b2ContactFilter* filter_;
-    std::vector<Start> starts_;               // this step's moving bodies, in body-list order
-    std::vector<const Start*> fastKinematic_;
-    std::vector<b2AABB> kinematicBoxes_;
-    std::vector<b2Fixture*> found_;
+    std::vector<Start> starts_;       // this step's moving bodies, in body-list order
+    std::vector<Start> sleepers_;     // sleeping bodies a bar may have met this step
+    std::vector<Mover> movers_;
     int caught_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdlib>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -16,20 +17,31 @@ const char* FileFor(bool bold, bool italic) {
     return "DejaVuSans.ttf";
 }
 
+// SDL_ttf keeps one FreeType library for the process, and FreeType wants opening
+// and closing faces on it serialised: engines on several threads each have their
+// own fonts but share that library. Drawing with a face of one's own needs no lock.
+std::mutex& FaceMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 }  // namespace
 
 FontLibrary::FontLibrary() {
+    const std::lock_guard lock(FaceMutex());
     ttfReady_ = TTF_Init() == 0;  // counted by SDL_ttf, so several libraries may coexist
     if (!ttfReady_) log::Errorf("text: SDL_ttf did not start: {}", TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
+    const std::lock_guard lock(FaceMutex());
     fonts_.clear();
     if (ttfReady_) TTF_Quit();
 }
 
 void FontLibrary::SetFolder(std::filesystem::path folder) {
     folder_ = std::move(folder);
+    const std::lock_guard lock(FaceMutex());
     fonts_.clear();
     reportedMissing_ = false;
 }
@@ -42,6 +54,7 @@ std::filesystem::path FontLibrary::Folder() const {
 
 FontPtr FontLibrary::Open(int pixelSize, bool bold, bool italic) const {
     const std::filesystem::path dir = Folder();
+    const std::lock_guard lock(FaceMutex());
     FontPtr font(TTF_OpenFont((dir / FileFor(bold, italic)).string().c_str(), pixelSize));
     if (font) return font;
     font.reset(TTF_OpenFont((dir / FileFor(false, false)).string().c_str(), pixelSize));

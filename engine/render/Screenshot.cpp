@@ -7,6 +7,13 @@
 #include <fmt/format.h>
 
 namespace engine {
+namespace {
+
+// Rows SDL's software renderer draws at a time: its temporary surface for a
+// blended triangle then stays within a band, about a megabyte.
+constexpr int kBandRows = 240;
+
+}  // namespace
 
 SoftwareFrame::SoftwareFrame() = default;
 
@@ -27,7 +34,7 @@ const SDL_Surface* SoftwareFrame::Render(const DrawList& list, const ImageStore&
             error = fmt::format("cannot make a software renderer: {}", SDL_GetError());
             return nullptr;
         }
-        executor_ = std::make_unique<SdlDrawExecutor>(renderer_.get());
+        executor_ = std::make_unique<SdlDrawExecutor>(renderer_.get(), kBandRows);
     }
     executor_->Draw(list, images, background);  // fills the whole screen first
     SDL_RenderFlush(renderer_.get());

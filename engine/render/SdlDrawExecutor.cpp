@@ -2,6 +2,7 @@
 
 #include "engine/core/LogicalScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -36,21 +37,28 @@ void SdlDrawExecutor::Draw(const DrawList& list, const ImageStore& images, Color
         const DrawVertex& v = list.Vertices()[i];
         vertices_[i] = SDL_Vertex{{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
     }
+    const int rows = bandRows_ > 0 ? bandRows_ : kLogicalHeight;
+    for (int top = 0; top < kLogicalHeight; top += rows)
+        DrawBand(list, images, {0, top, kLogicalWidth, std::min(rows, kLogicalHeight - top)});
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlDrawExecutor::DrawBand(const DrawList& list, const ImageStore& images, const SDL_Rect& band) {
+    const bool whole = band.h == kLogicalHeight;
     for (const DrawCommand& cmd : list.Commands()) {
         if (cmd.indexCount == 0) continue;
+        SDL_Rect clip = band;
         if (cmd.clipped) {
-            const SDL_Rect clip = ToSdlRect(cmd.clip);
-            if (clip.w == 0 || clip.h == 0) continue;
-            SDL_RenderSetClipRect(renderer_, &clip);
-        } else {
-            SDL_RenderSetClipRect(renderer_, nullptr);
+            const SDL_Rect own = ToSdlRect(cmd.clip);
+            if (!SDL_IntersectRect(&own, &band, &clip)) continue;
         }
+        if (clip.w == 0 || clip.h == 0) continue;
+        SDL_RenderSetClipRect(renderer_, whole && !cmd.clipped ? nullptr : &clip);
         SDL_Texture* texture = cmd.image == kNoImage ? nullptr : TextureFor(cmd.image, images);
         if (cmd.image != kNoImage && !texture) continue;
         SDL_RenderGeometry(renderer_, texture, vertices_.data() + cmd.firstVertex, static_cast<int>(cmd.vertexCount),
                            list.Indices().data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 SDL_Texture* SdlDrawExecutor::TextureFor(ImageId id, const ImageStore& images) {

@@ -3,6 +3,12 @@
 // screen. This is the one place where our y-up screen becomes SDL's top-left
 // origin. Keeps a texture per image for its renderer, re-uploaded when the
 // image's version changes.
+//
+// SDL's software renderer blends each triangle through a temporary surface the
+// size of the triangle's bounding box within the clip rectangle: a rounded
+// panel's long fan triangles would each take megabytes. An executor for it
+// draws the list band by band, each band a clip rectangle `bandRows` high, so
+// no temporary exceeds a band; every pixel comes out as in one pass.
 
 #include "engine/render/DrawList.h"
 #include "engine/render/ImageStore.h"
@@ -15,13 +21,16 @@ namespace engine {
 
 class SdlDrawExecutor {
 public:
-    explicit SdlDrawExecutor(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // 0 for `bandRows` draws the whole screen in one pass (a window's GPU renderer).
+    explicit SdlDrawExecutor(SDL_Renderer* renderer, int bandRows = 0) : renderer_(renderer), bandRows_(bandRows) {}
 
     // Fills the logical screen with `background`, then draws `list`.
     void Draw(const DrawList& list, const ImageStore& images, Color background);
 
 private:
     SDL_Texture* TextureFor(ImageId id, const ImageStore& images);
+    // Draws the list's commands within `band` (rows of SDL's top-left space).
+    void DrawBand(const DrawList& list, const ImageStore& images, const SDL_Rect& band);
     void DropStaleTextures(const ImageStore& images);
 
     struct CachedTexture {
@@ -29,6 +38,7 @@ private:
         std::uint32_t version = 0;
     };
     SDL_Renderer* renderer_;  // not owned; outlives this executor
+    int bandRows_;
     std::unordered_map<ImageId, CachedTexture> textures_;
     std::vector<SDL_Vertex> vertices_;
 };

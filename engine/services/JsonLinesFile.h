@@ -3,13 +3,17 @@
 // layers. When a line would take the file past `rotateAtBytes`, the file is
 // renamed to "<stem>.1<ext>" (replacing the previous one) and a new one begins,
 // so the folder never holds more than about twice that. An empty path keeps
-// nothing on disk. A failed write is reported once; the caller's memory record
-// goes on regardless.
+// nothing on disk. The file only ever holds whole lines: an append the disk cannot
+// take is cut back to the last whole line, and a line an earlier run left half
+// written is taken back before the next one. Anything at the path that is not a
+// regular file (a FIFO) is never waited on. A failed write is reported once, in
+// one line; the caller's memory record goes on regardless.
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -28,6 +32,7 @@ public:
 
 private:
     void RotateIfFull(std::uintmax_t nextLineBytes);
+    void Warn(const std::string& why);
 
     std::filesystem::path path_;
     std::uintmax_t rotateAtBytes_;

@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/EpochTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/tween/TweenValues.h"
@@ -19,8 +20,8 @@ constexpr double kTolerance = 1e-6;
 
 // Indexed by epoch, so a handle finds its Tweens without a pointer and a
 // handle from an engine that is gone reads as dead.
-std::vector<Tweens*>& Instances() {
-    static std::vector<Tweens*> table{nullptr};
+EpochTable<Tweens>& Instances() {
+    static EpochTable<Tweens> table;
     return table;
 }
 
@@ -80,21 +81,16 @@ private:
     int& depth_;
 };
 
-Tweens::Tweens(Engine& engine) : engine_(engine), epoch_(static_cast<std::uint32_t>(Instances().size())) {
-    Instances().push_back(this);
-}
+Tweens::Tweens(Engine& engine) : engine_(engine), epoch_(Instances().Add(this)) {}
 
-Tweens::~Tweens() { Instances()[epoch_] = nullptr; }
+Tweens::~Tweens() { Instances().Remove(epoch_); }
 
 Tweens& Tweens::Of(Engine& engine) {
     if (auto* tweens = engine.GetSubsystem<Tweens>()) return *tweens;
     return engine.AddSubsystem<Tweens>(engine);
 }
 
-Tweens* Tweens::FromEpoch(std::uint32_t epoch) {
-    const auto& table = Instances();
-    return (epoch == 0 || epoch >= table.size()) ? nullptr : table[epoch];
-}
+Tweens* Tweens::FromEpoch(std::uint32_t epoch) { return Instances().Find(epoch); }
 
 void Tweens::SetCapacity(int tweens, int sequences) {
     const auto wanted = static_cast<std::size_t>(std::max(0, tweens) + std::max(0, sequences));
@@ -204,6 +200,8 @@ bool Tweens::Call(std::uint32_t slot, const std::function<void()>& callback) {
             callback();
         } catch (const std::exception& e) {
             log::Errorf("A tween callback failed: {}", e.what());
+        } catch (...) {
+            log::Error("A tween callback failed: it threw something that is not a std::exception");
         }
     }
     return Alive(slot, generation);
@@ -444,6 +442,9 @@ void Tweens::Advance(double seconds) {
                 AdvanceTop(slot, seconds);
             } catch (const std::exception& e) {
                 log::Errorf("A tween failed and was killed: {}", e.what());
+                KillRecord(slot);
+            } catch (...) {
+                log::Error("A tween failed and was killed: it threw something that is not a std::exception");
                 KillRecord(slot);
             }
         }

@@ -3,14 +3,17 @@
 // flow, the level-finished sequence, analytics and the canvas buttons
 // coordinate without holding references to each other.
 //
-//   EventManager::OnSceneEnd().Subscribe(this, &LevelManager::EventManager_OnSceneEnd);
-//   EventManager::SceneEndEvent();
+//   EventManager::OnSceneEnd(engine).Subscribe(this, &LevelManager::EventManager_OnSceneEnd);
+//   EventManager::SceneEndEvent(engine);
 //
-// The lists live for the whole run and are never cleared here: listeners
-// unsubscribe when they are disabled. A raise calls the list as it stood when
-// it began; a handler whose receiver was destroyed is skipped.
+// Each engine has its own five lists (several engines run at once). They live as
+// long as the engine and are never cleared here: listeners unsubscribe when they
+// are disabled. A raise calls the list as it stood when it began; a handler whose
+// receiver was destroyed is skipped.
 
+#include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventSink.h"
 #include "engine/core/Transform.h"
 
 class EventManager {
@@ -18,42 +21,33 @@ public:
     EventManager() = delete;
 
     // Subscribe and unsubscribe side of one event; raising stays with the hub.
-    class Sink {
-    public:
-        explicit Sink(engine::Event<>& event) : event_(event) {}
-        template <class R>
-        void Subscribe(R* receiver, void (R::*method)()) const { event_.Subscribe(receiver, method); }
-        template <class R>
-        void Unsubscribe(R* receiver, void (R::*method)()) const { event_.Unsubscribe(receiver, method); }
-        void Subscribe(void (*function)()) const { event_.Subscribe(function); }
-        void Unsubscribe(void (*function)()) const { event_.Unsubscribe(function); }
-        [[nodiscard]] std::size_t HandlerCount() const { return event_.HandlerCount(); }
-
-    private:
-        engine::Event<>& event_;
-    };
-
-    [[nodiscard]] static Sink OnSceneStart() { return Sink(onSceneStart_); }
-    [[nodiscard]] static Sink OnGameStart() { return Sink(onGameStart_); }
-    [[nodiscard]] static Sink OnWin() { return Sink(onWin_); }
-    [[nodiscard]] static Sink OnLose() { return Sink(onLose_); }
-    [[nodiscard]] static Sink OnSceneEnd() { return Sink(onSceneEnd_); }
+    [[nodiscard]] static engine::EventSink<> OnSceneStart(engine::Engine& engine) { return Sink(engine, &Events::onSceneStart); }
+    [[nodiscard]] static engine::EventSink<> OnGameStart(engine::Engine& engine) { return Sink(engine, &Events::onGameStart); }
+    [[nodiscard]] static engine::EventSink<> OnWin(engine::Engine& engine) { return Sink(engine, &Events::onWin); }
+    [[nodiscard]] static engine::EventSink<> OnLose(engine::Engine& engine) { return Sink(engine, &Events::onLose); }
+    [[nodiscard]] static engine::EventSink<> OnSceneEnd(engine::Engine& engine) { return Sink(engine, &Events::onSceneEnd); }
 
     // A game-role scene has started.
-    static void SceneStartEvent() { onSceneStart_.Raise(); }
-    static void GameStartEvent() { onGameStart_.Raise(); }
-    static void WinEvent() { onWin_.Raise(); }
-    static void LoseEvent() { onLose_.Raise(); }
+    static void SceneStartEvent(engine::Engine& engine) { Hub(engine).onSceneStart.Raise(); }
+    static void GameStartEvent(engine::Engine& engine) { Hub(engine).onGameStart.Raise(); }
+    static void WinEvent(engine::Engine& engine) { Hub(engine).onWin.Raise(); }
+    static void LoseEvent(engine::Engine& engine) { Hub(engine).onLose.Raise(); }
     // The player leaves the level (next level or lose buttons).
-    static void SceneEndEvent() { onSceneEnd_.Raise(); }
+    static void SceneEndEvent(engine::Engine& engine) { Hub(engine).onSceneEnd.Raise(); }
 
     // World position to the origin and local rotation to none; the scale stays.
     static void ResetTransform(engine::Transform& trans);
 
 private:
-    static inline engine::Event<> onSceneStart_;
-    static inline engine::Event<> onGameStart_;
-    static inline engine::Event<> onWin_;
-    static inline engine::Event<> onLose_;
-    static inline engine::Event<> onSceneEnd_;
+    struct Events {
+        engine::Event<> onSceneStart;
+        engine::Event<> onGameStart;
+        engine::Event<> onWin;
+        engine::Event<> onLose;
+        engine::Event<> onSceneEnd;
+    };
+    static Events& Hub(engine::Engine& engine) { return engine.Local<Events>(); }
+    static engine::EventSink<> Sink(engine::Engine& engine, engine::Event<> Events::*event) {
+        return engine::EventSink<>(Hub(engine).*event);
+    }
 };

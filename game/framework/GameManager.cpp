@@ -12,6 +12,7 @@
 #include "game/ui/PlayerNicknameSetter.h"
 #include "game/ui/RankCalculator.h"
 #include "game/ui/UIRestartButtonController.h"
+#include "game/utils/VornUtility.h"
 
 namespace VornGames {
 
@@ -20,13 +21,15 @@ void GameManager::Awake() {
     engine::Engine& engine = GetEngine();
     engine.GetTime().targetFrameRate = kTargetFrameRate;
     engine::tween::SetCapacity(engine, kTweenCapacity, kSequenceCapacity);
+    engine::Handle<GameManager>& instance = VornGames::EngineInstance<GameManager>::In(GetEngine());
     if (instance && instance.Get() != this) {
         engine.Destroy(&GetGameObject());
         return;
     }
     instance = engine::Handle<GameManager>(this);
-    EventManager::OnWin().Subscribe(this, &GameManager::WinGameManager);
-    EventManager::OnLose().Subscribe(this, &GameManager::LoseGameManager);
+    VornUtility::HostDelayedCalls(*this);
+    EventManager::OnWin(GetEngine()).Subscribe(this, &GameManager::WinGameManager);
+    EventManager::OnLose(GetEngine()).Subscribe(this, &GameManager::LoseGameManager);
     subscribed_ = true;
     rankCalculator = engine.FindObjectOfType<RankCalculator>();
     fakeLeaderboard = engine.FindObjectOfType<FakeLeaderboard>(true);
@@ -35,8 +38,8 @@ void GameManager::Awake() {
 
 void GameManager::OnDisable() {
     if (!subscribed_) return;
-    EventManager::OnWin().Unsubscribe(this, &GameManager::WinGameManager);
-    EventManager::OnLose().Unsubscribe(this, &GameManager::LoseGameManager);
+    EventManager::OnWin(GetEngine()).Unsubscribe(this, &GameManager::WinGameManager);
+    EventManager::OnLose(GetEngine()).Unsubscribe(this, &GameManager::LoseGameManager);
     subscribed_ = false;
 }
 
@@ -80,7 +83,7 @@ engine::Routine GameManager::FinishLevel() {
         engine::log::Errorf("GameManager on {}: the level has no FakeLeaderboard", GetGameObject().GetPath());
     }
     co_await engine::WaitForSeconds{kWaitBeforeNextLevelInSecs};
-    if (auto levels = LevelManager::Instance()) levels->LoadNextLevel();
+    if (auto levels = LevelManager::Instance(GetEngine())) levels->LoadNextLevel();
 }
 
 }  // namespace VornGames

@@ -6,10 +6,11 @@
 // worked out and stored, the leaderboard screen shows the stars and the climb,
 // and two seconds later the next level loads.
 //
-// `GameManager::Instance()` is the live one; later copies remove themselves.
+// `GameManager::Instance(engine)` is the engine's live one; later copies remove themselves.
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/routine/Routine.h"
+#include "game/utils/EngineInstance.h"
 
 namespace VornGames {
 
@@ -25,7 +26,9 @@ public:
     static constexpr float kWaitBeforeNextLevelInSecs = 2.0f;
 
     // The live GameManager, or empty (the previous level's reads empty after a load).
-    [[nodiscard]] static engine::Handle<GameManager> Instance() { return instance; }
+    [[nodiscard]] static engine::Handle<GameManager> Instance(engine::Engine& engine) {
+        return VornGames::EngineInstance<GameManager>::In(engine);
+    }
 
     // Runs the level's end; the second call of a level does nothing.
     void LevelFinishedSequence();
@@ -51,7 +54,6 @@ private:
     bool finishing_ = false;
     bool subscribed_ = false;
 
-    static inline engine::Handle<GameManager> instance;
 };
 
 }  // namespace VornGames

@@ -4,6 +4,7 @@
 #include "game/framework/LevelCount.h"
 
 void PreferenceManager::Awake() {
+    engine::Handle<PreferenceManager>& instance = VornGames::EngineInstance<PreferenceManager>::In(GetEngine());
     if (!instance) instance = engine::Handle<PreferenceManager>(this);
 }
 

@@ -4,6 +4,7 @@
 // later ones are left alone.
 
 #include "engine/core/TypeRegistry.h"
+#include "game/utils/EngineInstance.h"
 
 #include <string_view>
 
@@ -11,7 +12,9 @@ class PreferenceManager : public engine::Component {
 public:
     static constexpr std::string_view kCurrentLevelKey = "CurrentLevel";
 
-    [[nodiscard]] static engine::Handle<PreferenceManager> Instance() { return instance; }
+    [[nodiscard]] static engine::Handle<PreferenceManager> Instance(engine::Engine& engine) {
+        return VornGames::EngineInstance<PreferenceManager>::In(engine);
+    }
 
     // The stored "CurrentLevel", 1 when nothing is stored.
     [[nodiscard]] int CurrentLevel() const;
@@ -24,5 +27,4 @@ protected:
     void Awake() override;
 
 private:
-    static inline engine::Handle<PreferenceManager> instance;
 };

@@ -14,9 +14,10 @@
 std::string SDKManager::ProgressionName(int level) { return fmt::format("Level_{:03d}", level); }
 
 void SDKManager::Awake() {
+    engine::Handle<SDKManager>& instance = VornGames::EngineInstance<SDKManager>::In(GetEngine());
     if (!instance) instance = engine::Handle<SDKManager>(this);
-    EventManager::OnSceneStart().Subscribe(this, &SDKManager::SceneStartSDKManager);
-    EventManager::OnSceneEnd().Subscribe(this, &SDKManager::SceneEndSDKManager);
+    EventManager::OnSceneStart(GetEngine()).Subscribe(this, &SDKManager::SceneStartSDKManager);
+    EventManager::OnSceneEnd(GetEngine()).Subscribe(this, &SDKManager::SceneEndSDKManager);
     subscribed_ = true;
     StartSocial();
 }
@@ -24,8 +25,8 @@ void SDKManager::Awake() {
 // Once: a later enable does not subscribe again.
 void SDKManager::OnDisable() {
     if (!subscribed_) return;
-    EventManager::OnSceneStart().Unsubscribe(this, &SDKManager::SceneStartSDKManager);
-    EventManager::OnSceneEnd().Unsubscribe(this, &SDKManager::SceneEndSDKManager);
+    EventManager::OnSceneStart(GetEngine()).Unsubscribe(this, &SDKManager::SceneStartSDKManager);
+    EventManager::OnSceneEnd(GetEngine()).Unsubscribe(this, &SDKManager::SceneEndSDKManager);
     subscribed_ = false;
 }
 
@@ -42,7 +43,7 @@ void SDKManager::StartSocial() {
 }
 
 void SDKManager::Start() {
-    const SceneSystem* scenes = SceneSystem::Instance().Get();
+    const SceneSystem* scenes = SceneSystem::Instance(GetEngine()).Get();
     if (scenes && scenes->sceneType == SceneTypes::Logo) InitializeAnalyticsSDK();
 }
 
@@ -60,7 +61,7 @@ void SDKManager::SceneStartSDKManager() { SendProgression(engine::ProgressionSta
 
 // A scene without a GameManager has nobody who could have won: a failure.
 void SDKManager::SceneEndSDKManager() {
-    const VornGames::GameManager* game = VornGames::GameManager::Instance().Get();
+    const VornGames::GameManager* game = VornGames::GameManager::Instance(GetEngine()).Get();
     if (game && game->DidWin()) WinSDKManager();
     else FailSDKManager();
 }
@@ -71,7 +72,7 @@ void SDKManager::FailSDKManager() { SendProgression(engine::ProgressionStatus::F
 
 // The counter is PreferenceManager's "CurrentLevel"; without one the same key is read.
 void SDKManager::SendProgression(engine::ProgressionStatus status, std::string_view logPrefix) {
-    const PreferenceManager* prefs = PreferenceManager::Instance().Get();
+    const PreferenceManager* prefs = PreferenceManager::Instance(GetEngine()).Get();
     const int level = prefs ? prefs->CurrentLevel() : GetEngine().GetPrefs().GetInt(PreferenceManager::kCurrentLevelKey, 1);
     const std::string name = ProgressionName(level);
     engine::Analytics::Of(GetEngine()).AddProgressionEvent(status, name);

@@ -6,12 +6,13 @@
 //
 // Nothing raises the hub's win event, so every scene end is reported as a
 // failure, and so is one in a scene without a GameManager.
-// `Instance()` is the first SDKManager created that is still alive.
+// `Instance(engine)` is the engine's first SDKManager created that is still alive.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/services/Analytics.h"
+#include "game/utils/EngineInstance.h"
 
 #include <string>
 #include <string_view>
@@ -22,7 +23,9 @@ public:
 
     static void Reflect(engine::TypeBuilder<SDKManager>&) {}
 
-    [[nodiscard]] static engine::Handle<SDKManager> Instance() { return instance; }
+    [[nodiscard]] static engine::Handle<SDKManager> Instance(engine::Engine& engine) {
+        return VornGames::EngineInstance<SDKManager>::In(engine);
+    }
 
     // "Level_" and the level counter, at least three digits: 7 is Level_007, 1234 Level_1234.
     [[nodiscard]] static std::string ProgressionName(int level);
@@ -56,5 +59,4 @@ private:
     void StartSocial();
 
     bool subscribed_ = false;
-    static inline engine::Handle<SDKManager> instance;
 };

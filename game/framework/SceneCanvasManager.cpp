@@ -4,7 +4,9 @@
 
 void SceneCanvasManager::Start() {
     if (!nextButton) return;
-    nextButton->onClick.AddListener([] {
-        if (auto loader = TestSceneLoader::Instance()) loader->LoadNextScene();
+    // The engine outlives every button of its scenes.
+    engine::Engine& engine = GetEngine();
+    nextButton->onClick.AddListener([&engine] {
+        if (auto loader = TestSceneLoader::Instance(engine)) loader->LoadNextScene();
     });
 }

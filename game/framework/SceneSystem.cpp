@@ -7,14 +7,15 @@
 
 // The first one wins; every one listens to the scene end, once, from creation on.
 void SceneSystem::Awake() {
+    engine::Handle<SceneSystem>& instance = VornGames::EngineInstance<SceneSystem>::In(GetEngine());
     if (!instance) instance = engine::Handle<SceneSystem>(this);
-    EventManager::OnSceneEnd().Subscribe(this, &SceneSystem::SceneEndSceneSystem);
+    EventManager::OnSceneEnd(GetEngine()).Subscribe(this, &SceneSystem::SceneEndSceneSystem);
     subscribed_ = true;
 }
 
 void SceneSystem::OnDisable() {
     if (!subscribed_) return;
-    EventManager::OnSceneEnd().Unsubscribe(this, &SceneSystem::SceneEndSceneSystem);
+    EventManager::OnSceneEnd(GetEngine()).Unsubscribe(this, &SceneSystem::SceneEndSceneSystem);
     subscribed_ = false;
 }
 
@@ -22,7 +23,7 @@ void SceneSystem::Start() {
     switch (sceneType) {
         case SceneTypes::Logo: StartRoutine(LoadLogoThenLoading()); return;
         case SceneTypes::Loading: StartRoutine(LoadLevelAsync()); return;
-        case SceneTypes::Game: EventManager::SceneStartEvent(); return;
+        case SceneTypes::Game: EventManager::SceneStartEvent(GetEngine()); return;
         case SceneTypes::None: return;
     }
 }
@@ -57,7 +58,7 @@ std::optional<int> SceneSystem::LevelScene(int level, int sceneCount) {
 std::optional<int> SceneSystem::SceneToLoad() const {
     if (singleSceneGame) return kFirstLevelScene;
     const int count = GetEngine().SceneCount();
-    const std::optional<int> scene = LevelScene(PreferenceManager::Instance()->CurrentLevel(), count);
+    const std::optional<int> scene = LevelScene(PreferenceManager::Instance(GetEngine())->CurrentLevel(), count);
     if (!scene) engine::log::Errorf("SceneSystem: the build has {} scenes and no level scene to load", count);
     return scene;
 }

@@ -12,6 +12,7 @@
 #include "engine/core/SceneLoad.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routine/Routine.h"
+#include "game/utils/EngineInstance.h"
 
 #include <optional>
 
@@ -34,7 +35,9 @@ public:
         t.Action("RestartGame", &SceneSystem::RestartGame);
     }
 
-    [[nodiscard]] static engine::Handle<SceneSystem> Instance() { return instance; }
+    [[nodiscard]] static engine::Handle<SceneSystem> Instance(engine::Engine& engine) {
+        return VornGames::EngineInstance<SceneSystem>::In(engine);
+    }
 
     // Loads the scene of the current level (the canvas restart button).
     void RestartGame();
@@ -66,5 +69,4 @@ private:
     float loadingProgress = 0.0f;
     bool subscribed_ = false;
 
-    static inline engine::Handle<SceneSystem> instance;
 };

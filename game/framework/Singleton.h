@@ -12,7 +12,7 @@ protected:
     // Destruction of a duplicate is only requested: the derived class's own
     // creation work after this call still runs, as it does for the first one.
     void Awake() override {
-        if (StaticInstance<T>::HasInstance()) {
+        if (this->HasInstance()) {
             this->GetEngine().Destroy(&this->GetGameObject());
             return;
         }

@@ -38,6 +38,7 @@ engine::Handle<T> ComponentAt(engine::GameObject* object, const char* field, con
 }  // namespace
 
 void UIManager::Awake() {
+    engine::Handle<UIManager>& instance = VornGames::EngineInstance<UIManager>::In(GetEngine());
     if (instance && instance.Get() != this) {
         GetEngine().Destroy(&GetGameObject());
         return;
@@ -124,7 +125,7 @@ void UIManager::ReferenceSetter() {
 
 // A role of None (or no role loader) leaves the canvases as the scene set them.
 void UIManager::CanvasSetter() {
-    const SceneSystem* scenes = SceneSystem::Instance().Get();
+    const SceneSystem* scenes = SceneSystem::Instance(GetEngine()).Get();
     const SceneTypes role = scenes ? scenes->sceneType : SceneTypes::None;
     if (role == SceneTypes::None) return;
     const auto show = [](const engine::Handle<engine::GameObject>& canvas, bool active) {
@@ -142,13 +143,15 @@ void UIManager::ButtonSetter() {
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener(std::move(onClick));
     };
-    wire(nexLevelButton, [] {
-        if (PreferenceManager* prefs = PreferenceManager::Instance().Get())
+    // The engine outlives every button of its scenes.
+    engine::Engine& engine = GetEngine();
+    wire(nexLevelButton, [&engine] {
+        if (PreferenceManager* prefs = PreferenceManager::Instance(engine).Get())
             prefs->AdvanceCurrentLevel();
-        EventManager::SceneEndEvent();
+        EventManager::SceneEndEvent(engine);
     });
-    wire(restartButton, [] {
-        if (SceneSystem* scenes = SceneSystem::Instance().Get()) scenes->RestartGame();
+    wire(restartButton, [&engine] {
+        if (SceneSystem* scenes = SceneSystem::Instance(engine).Get()) scenes->RestartGame();
     });
-    wire(loseLevelButton, [] { EventManager::SceneEndEvent(); });
+    wire(loseLevelButton, [&engine] { EventManager::SceneEndEvent(engine); });
 }

@@ -8,7 +8,7 @@
 //
 // A child index the layout does not have is reported once with its path; the
 // references through it stay empty and the steps that use them are skipped.
-// `Instance()` is the live UIManager; later copies remove their own object.
+// `Instance(engine)` is the engine's live UIManager; later copies remove their own object.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +16,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
+#include "game/utils/EngineInstance.h"
 
 #include <set>
 #include <span>
@@ -29,7 +30,9 @@ public:
             .Field("outerJoystick", &UIManager::outerJoystick);
     }
 
-    [[nodiscard]] static engine::Handle<UIManager> Instance() { return instance; }
+    [[nodiscard]] static engine::Handle<UIManager> Instance(engine::Engine& engine) {
+        return VornGames::EngineInstance<UIManager>::In(engine);
+    }
 
     // What the first frame found (empty where the layout has no such child).
     [[nodiscard]] engine::Handle<engine::GameObject> InGameCanvas() const { return inGameCanvas; }
@@ -65,5 +68,4 @@ private:
     engine::Handle<engine::Button> storeOpenButton, storeCloseButton, restartButton, skipLevelButton, settingsButton;
     engine::Handle<engine::Button> startButtonFullScreen, startButtonSmall, nexLevelButton, loseLevelButton;
 
-    static inline engine::Handle<UIManager> instance;
 };

@@ -2,9 +2,23 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+
+#include <string>
 #include "game/utils/Helpers.h"
 
 namespace VornGames {
+
+void ColorPaletteAdjuster::Start() {
+    const std::string chosen = GetEngine().GetPrefs().GetString(kPaletteKey);
+    if (chosen.empty()) return;
+    for (std::size_t i = 0; i < colorPalettes.size(); ++i) {
+        const auto& palette = colorPalettes[i];
+        if (!palette || palette->GetName() != chosen) continue;
+        Apply(*palette);
+        colorPaletteIndex = static_cast<int>(i);
+        return;
+    }
+}
 
 void ColorPaletteAdjuster::SwitchToNextColorPalette() {
     const int count = static_cast<int>(colorPalettes.size());
@@ -23,7 +37,10 @@ void ColorPaletteAdjuster::SwitchToPreviousColorPalette() {
 }
 
 void ColorPaletteAdjuster::SwitchTo(int index) {
-    if (const auto& palette = colorPalettes[static_cast<std::size_t>(index)]) Apply(*palette);
+    if (const auto& palette = colorPalettes[static_cast<std::size_t>(index)]) {
+        Apply(*palette);
+        GetEngine().GetPrefs().SetString(kPaletteKey, palette->GetName());
+    }
     colorPaletteIndex = index;
 }
 

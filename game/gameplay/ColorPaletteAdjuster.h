@@ -2,6 +2,10 @@
 // Steps forwards or backwards through a list of palettes, painting the main
 // camera's background and the two wall sprites. It starts at index 0 without
 // painting anything; the index wraps both ways. Buttons may bind the two switches.
+//
+// The player's choice is kept: a switch stores the palette's name under
+// "Palette", and on its first frame an adjuster whose list holds the stored
+// palette applies it, so the look survives RETRY, the next level and a restart.
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
@@ -23,7 +27,11 @@ public:
             .Action("SwitchToPreviousColorPalette", &ColorPaletteAdjuster::SwitchToPreviousColorPalette);
     }
 
+    static constexpr const char* kPaletteKey = "Palette";
+
     [[nodiscard]] int ColorPaletteIndex() const { return colorPaletteIndex; }
+
+    void Start() override;
 
 private:
     void SwitchToNextColorPalette();

@@ -16,6 +16,7 @@ void Wood2D::OnCollisionStay2D(const engine::Collision2D& collision) {
     const Ball2D* ball = collision.GetGameObject().GetComponent<Ball2D>();
     if (!ball || ball->LiquidType() != Liquid::Lava) return;
     burnOutCountdownTimer += GetEngine().GetTime().deltaTime;
+    auto& sharedPropertyBlock = GetEngine().Local<SharedBlock>().sharedPropertyBlock;
     if (!sharedPropertyBlock) sharedPropertyBlock.emplace();
     sharedPropertyBlock->SetFloat(DISSOLVE_DURATION, burnOutTimeRaisedByMinusOne * burnOutCountdownTimer);
     if (auto* renderer = meshRenderer.Get()) renderer->SetPropertyBlock(*sharedPropertyBlock);

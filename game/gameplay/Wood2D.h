@@ -27,8 +27,11 @@ public:
     void OnCollisionStay2D(const engine::Collision2D& collision) override;
 
 private:
-    // One scratch block for every plank: each writes its value and applies it in the same call.
-    static inline std::optional<engine::MaterialPropertyBlock> sharedPropertyBlock;
+    // One scratch block for every plank of an engine: each writes its value and
+    // applies it in the same call. Per engine, since engines may step on several threads.
+    struct SharedBlock {
+        std::optional<engine::MaterialPropertyBlock> sharedPropertyBlock;
+    };
 
     float burnOutTime = 0.4f;  // seconds of lava contact until burnt out
     float burnOutTimeRaisedByMinusOne = 0.0f;

@@ -11,16 +11,17 @@
 namespace VornGames::InputSystem {
 
 void InputManager::Awake() {
-    if (!instance_) instance_ = engine::Handle<InputManager>(this);
+    engine::Handle<InputManager>& instance = VornGames::EngineInstance<InputManager>::In(GetEngine());
+    if (!instance) instance = engine::Handle<InputManager>(this);
 }
 
 void InputManager::Update() {
-    Tap = SwipeLeft = SwipeRight = SwipeUp = SwipeDown = false;
+    GetEngine().Local<Gestures>() = {};
     DetectSwipes();
 }
 
 void InputManager::StartFollowing(engine::Vec2 at) {
-    Tap = true;
+    GetEngine().Local<Gestures>().Tap = true;
     isDragging = true;
     startTouch = at;
 }
@@ -42,10 +43,11 @@ void InputManager::DetectSwipes() {
     swipeDelta = {};
     if (isDragging && input.GetMouseButton(0)) swipeDelta = input.MousePosition().XY() - startTouch;
     if (swipeDelta.Length() <= kSwipeThreshold) return;
+    Gestures& flags = GetEngine().Local<Gestures>();
     if (std::abs(swipeDelta.x) > std::abs(swipeDelta.y)) {
-        (swipeDelta.x < 0.0f ? SwipeLeft : SwipeRight) = true;
+        (swipeDelta.x < 0.0f ? flags.SwipeLeft : flags.SwipeRight) = true;
     } else {
-        (swipeDelta.y < 0.0f ? SwipeDown : SwipeUp) = true;
+        (swipeDelta.y < 0.0f ? flags.SwipeDown : flags.SwipeUp) = true;
     }
     ResetSwipe();
 }
@@ -54,12 +56,12 @@ void InputManager::SwipeToMoveInput(engine::Transform& playerPosition, float uni
                                     float leftSwipeLimit, float rightSwipeLimit) {
     if (isMoving) return;
     const engine::Handle<engine::Transform> player(playerPosition);
-    if (SwipeRight) {
+    if (Flags(GetEngine()).SwipeRight) {
         if (static_cast<float>(swipeCount) >= std::abs(rightSwipeLimit)) return;
         ++swipeCount;
         StartRoutine(MoveHorizontalRoutine(player, duration, {unitDistance, 0.0f, 0.0f}));
     }
-    if (SwipeLeft) {
+    if (Flags(GetEngine()).SwipeLeft) {
         if (static_cast<float>(swipeCount) <= -std::abs(leftSwipeLimit)) return;
         --swipeCount;
         StartRoutine(MoveHorizontalRoutine(player, duration, {-unitDistance, 0.0f, 0.0f}));

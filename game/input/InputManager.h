@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routine/Routine.h"
+#include "game/utils/EngineInstance.h"
 
 namespace VornGames::InputSystem {
 
@@ -28,13 +29,19 @@ public:
     static void Reflect(engine::TypeBuilder<InputManager>&) {}
 
     // The first manager created and still alive, or empty.
-    [[nodiscard]] static engine::Handle<InputManager> Instance() { return instance_; }
+    [[nodiscard]] static engine::Handle<InputManager> Instance(engine::Engine& engine) {
+        return VornGames::EngineInstance<InputManager>::In(engine);
+    }
 
-    static inline bool Tap = false;
-    static inline bool SwipeLeft = false;
-    static inline bool SwipeRight = false;
-    static inline bool SwipeUp = false;
-    static inline bool SwipeDown = false;
+    // This frame's gestures, one set per engine: set by the engine's manager, read by anyone.
+    struct Gestures {
+        bool Tap = false;
+        bool SwipeLeft = false;
+        bool SwipeRight = false;
+        bool SwipeUp = false;
+        bool SwipeDown = false;
+    };
+    [[nodiscard]] static const Gestures& Flags(engine::Engine& engine) { return engine.Local<Gestures>(); }
 
     // Starts a lane move on an accepted right or left swipe: one `unitDistance`
     // along x over `duration` seconds, while the lane stays within
@@ -64,7 +71,6 @@ private:
     int swipeCount = 0;
     bool isMoving = false;
     float _lastTouchedX = 0.0f;
-    static inline engine::Handle<InputManager> instance_;
 };
 
 }  // namespace VornGames::InputSystem

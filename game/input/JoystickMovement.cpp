@@ -5,7 +5,8 @@
 namespace VornGames::InputSystem {
 
 void JoystickMovement::Awake() {
-    if (!instance_) instance_ = engine::Handle<JoystickMovement>(this);
+    engine::Handle<JoystickMovement>& instance = VornGames::EngineInstance<JoystickMovement>::In(GetEngine());
+    if (!instance) instance = engine::Handle<JoystickMovement>(this);
 }
 
 // The radius: the ring's height times the x scale of this object's first

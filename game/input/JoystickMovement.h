@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/PointerEvents.h"
+#include "game/utils/EngineInstance.h"
 
 #include <string>
 
@@ -28,7 +29,9 @@ public:
     }
 
     // The first joystick created and still alive, or empty.
-    [[nodiscard]] static engine::Handle<JoystickMovement> Instance() { return instance_; }
+    [[nodiscard]] static engine::Handle<JoystickMovement> Instance(engine::Engine& engine) {
+        return VornGames::EngineInstance<JoystickMovement>::In(engine);
+    }
 
     // The direction has a vertical part (the horizontal one is not looked at).
     [[nodiscard]] bool IsMoving() const { return joystickVector.y != 0.0f; }
@@ -51,7 +54,6 @@ private:
     engine::Vec2 joystickTouchPos{};
     engine::Vec2 joystickOriginalPos{};
     float joystickRadius = 0.0f;
-    static inline engine::Handle<JoystickMovement> instance_;
 };
 
 }  // namespace VornGames::InputSystem

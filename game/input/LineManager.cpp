@@ -19,7 +19,7 @@ void LineManager::Reflect(engine::TypeBuilder<LineManager>& t) {
 }
 
 void LineManager::Start() {
-    engine::Handle<InputReader> reader = InputReader::Instance();
+    engine::Handle<InputReader> reader = InputReader::Instance(GetEngine());
     if (!reader) return;
     reader->OnSketchBegin().Subscribe(this, &LineManager::AddToRecordList);
     reader->OnNotAllowedMoreDraw().Subscribe(this, &LineManager::Instance_OnNotAllowedMoreDraw);
@@ -32,7 +32,7 @@ void LineManager::AddToRecordList(Line& newLine) { recordedLines.emplace_back(ne
 // the trim stops there, so renderer and Points always lose the same points.
 void LineManager::Instance_OnNotAllowedMoreDraw() {
     std::erase_if(recordedLines, [](const engine::Handle<Line>& l) { return !l; });
-    engine::Handle<InputReader> reader = InputReader::Instance();
+    engine::Handle<InputReader> reader = InputReader::Instance(GetEngine());
     if (recordedLines.empty() || !reader) return;
     const int k = numsOfPointsToDelete;
     float& used = reader->CurrentLineTotalLength;

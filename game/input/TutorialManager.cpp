@@ -12,7 +12,7 @@ void TutorialManager::Reflect(engine::TypeBuilder<TutorialManager>& t) {
 }
 
 void TutorialManager::Start() {
-    engine::Handle<InputReader> reader = InputReader::Instance();
+    engine::Handle<InputReader> reader = InputReader::Instance(GetEngine());
     if (!reader) return;
     reader->OnDrawLineLearned().Subscribe(this, &TutorialManager::Instance_OnDrawLineLearned);
     reader->OnPinPullLearned().Subscribe(this, &TutorialManager::Instance_OnPinPullLearned);
@@ -20,7 +20,7 @@ void TutorialManager::Start() {
 
 // The reader raises this in every moving frame once the time is up: it runs once.
 void TutorialManager::Instance_OnDrawLineLearned() {
-    if (engine::Handle<InputReader> reader = InputReader::Instance()) {
+    if (engine::Handle<InputReader> reader = InputReader::Instance(GetEngine())) {
         reader->OnDrawLineLearned().Unsubscribe(this, &TutorialManager::Instance_OnDrawLineLearned);
     }
     if (engine::CircleCollider2D* collider = boltCollider.Get()) collider->SetEnabled(true);
@@ -30,7 +30,7 @@ void TutorialManager::Instance_OnDrawLineLearned() {
 // A pin touched before the drawing lesson ended still ends the tutorial: both
 // handlers leave, so the removed tutorial reacts to nothing later.
 void TutorialManager::Instance_OnPinPullLearned() {
-    if (engine::Handle<InputReader> reader = InputReader::Instance()) {
+    if (engine::Handle<InputReader> reader = InputReader::Instance(GetEngine())) {
         reader->OnPinPullLearned().Unsubscribe(this, &TutorialManager::Instance_OnPinPullLearned);
         reader->OnDrawLineLearned().Unsubscribe(this, &TutorialManager::Instance_OnDrawLineLearned);
     }

@@ -22,7 +22,7 @@ constexpr float kDegToRad = 0.017453292f;
 }  // namespace
 
 engine::Vec2 VornUtility::VornJoystickInput(engine::Transform& playerTransform, bool canRotate) {
-    JoystickMovement* joystick = JoystickMovement::Instance().Get();
+    JoystickMovement* joystick = JoystickMovement::Instance(playerTransform.GetEngine()).Get();
     if (!joystick) {
         engine::log::Error(
             "JoystickMovement is not assigned on the joystick template object. Please assign it to use the joystick.");
@@ -42,11 +42,12 @@ engine::Vec2 VornUtility::VornJoystickInput(engine::Transform& playerTransform, 
 
 engine::Vec3 VornUtility::HoldToMoveHorizontalInput(engine::Transform& playerTransform, float minX, float maxX,
                                                     float xSpeed) {
-    return InputManager::Instance()->HoldToMoveHorizontalInput(playerTransform, minX, maxX, xSpeed);
+    InputManager& input = *InputManager::Instance(playerTransform.GetEngine());
+    return input.HoldToMoveHorizontalInput(playerTransform, minX, maxX, xSpeed);
 }
 
 void VornUtility::SwipeToMoveInput(engine::Transform& playerTransform, float unitDistance, float duration,
                                    float leftSwipeLimit, float rightSwipeLimit) {
-    InputManager::Instance()->SwipeToMoveInput(playerTransform, unitDistance, duration, leftSwipeLimit,
-                                               rightSwipeLimit);
+    InputManager& input = *InputManager::Instance(playerTransform.GetEngine());
+    input.SwipeToMoveInput(playerTransform, unitDistance, duration, leftSwipeLimit, rightSwipeLimit);
 }

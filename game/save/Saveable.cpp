@@ -18,7 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
+#include <csignal>
 #include <utility>
 
 namespace VornGames::SaveSystem {
@@ -66,11 +66,37 @@ void FlushToDisk(const fs::path& path) {
 // A run killed in the middle of a save leaves its plain record and its unfinished
 // container behind. Only plain files are a writer's leftovers; anything else in
 // those names is left for the load to report.
-void RemoveLeftovers(std::initializer_list<fs::path> paths) {
-    for (const fs::path& path : paths) {
-        std::error_code ignored;
-        if (fs::symlink_status(path, ignored).type() == fs::file_type::regular) {
-            fs::remove(path, ignored);
+void RemoveLeftover(const fs::path& path) {
+    std::error_code ignored;
+    if (fs::symlink_status(path, ignored).type() == fs::file_type::regular) {
+        fs::remove(path, ignored);
+    }
+}
+
+// True when `pid` (digits) names no running process: its temporaries are leftovers.
+bool WriterIsGone(std::string_view pid) {
+    if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string_view::npos) {
+        return false;
+    }
+    const long value = std::stol(std::string(pid));
+    return value != ::getpid() && ::kill(static_cast<pid_t>(value), 0) != 0 && errno == ESRCH;
+}
+
+// The temporaries of `name` that writers which are gone left: "temp<name>.<pid>"
+// and ".<name>.<pid>.tmp", and the fixed names earlier builds used.
+void RemoveLeftovers(const fs::path& folder, const std::string& name) {
+    RemoveLeftover(folder / ("temp" + name));
+    RemoveLeftover(folder / ("." + name + ".tmp"));
+    const std::string plain = "temp" + name + ".";
+    const std::string sealed = "." + name + ".";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string file = entry.path().filename().string();
+        if (file.starts_with(plain) && WriterIsGone(std::string_view(file).substr(plain.size()))) {
+            RemoveLeftover(entry.path());
+        } else if (file.starts_with(sealed) && file.ends_with(".tmp") && file.size() > sealed.size() + 4 &&
+                   WriterIsGone(std::string_view(file).substr(sealed.size(), file.size() - sealed.size() - 4))) {
+            RemoveLeftover(entry.path());
         }
     }
 }
@@ -89,7 +115,8 @@ void Saveable::Initialize(std::string_view s) {
     }
     const std::string name = SO::TextEncryption::Encrypt(s, password_);
     _filePath = folder / name;
-    _tempFilePath = folder / ("temp" + name);
+    // The pid makes the name this process's own: two games on one folder never share it.
+    _tempFilePath = folder / fmt::format("temp{}.{}", name, ::getpid());
 }
 
 void Saveable::RemoveStoredFile() {
@@ -120,7 +147,9 @@ void Saveable::Load(const ReadAction& readAction) {
     if (_filePath.empty() || _tempFilePath.empty()) {
         return;
     }
-    RemoveLeftovers({_tempFilePath, SealedTempPath()});
+    RemoveLeftover(_tempFilePath);
+    RemoveLeftover(SealedTempPath());
+    RemoveLeftovers(_filePath.parent_path(), _filePath.filename().string());
     if (!fs::exists(_filePath, ignored)) {
         return;
     }
@@ -134,7 +163,7 @@ void Saveable::Load(const ReadAction& readAction) {
 
 fs::path Saveable::SealedTempPath() const {
     // Save names are letters and digits only, so a name with dots is never one of them.
-    return _filePath.parent_path() / ("." + _filePath.filename().string() + ".tmp");
+    return _filePath.parent_path() / fmt::format(".{}.{}.tmp", _filePath.filename().string(), ::getpid());
 }
 
 void Saveable::WriteRecord(const WriteAction& writeAction) const {

@@ -3,10 +3,12 @@
 // in the persistent data folder. Every change is written at once and the stored value is
 // read back when the asset is enabled.
 //
-// A save writes the record to a plain temporary file ("temp" + file name), enciphers it
-// into a container under a second temporary name, flushes that to disk and renames it
-// over the save file: a save that fails half-way leaves the previous save whole. Neither
-// temporary file outlives a save or a load, failures included.
+// A save writes the record to a plain temporary file ("temp" + file name + "." + pid),
+// enciphers it into a container under a second temporary name (".<name>.<pid>.tmp"),
+// flushes that to disk and renames it over the save file: a save that fails half-way
+// leaves the previous save whole. Neither temporary file outlives a save or a load,
+// failures included; the pid keeps two processes from sharing one, and a load removes
+// those of processes that died mid-save.
 //
 // A load that finds a rejected container (wrong passphrase, damage) deletes the save file
 // with a warning; one that fails for a reason of the file system (no room for the

@@ -1,6 +1,7 @@
 #include "game/ui/GameUiTypes.h"
 
 #include "game/ui/FakeLeaderboardStarsFiller.h"
+#include "game/ui/HintNote.h"
 #include "game/ui/HintStroke.h"
 #include "game/ui/LevelProgress.h"
 #include "game/ui/RankCalculator.h"
@@ -65,6 +66,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<UILevelSelect>("UILevelSelect");
     types.RegisterComponent<UIHintButton>("UIHintButton");
     types.RegisterComponent<HintStroke>("HintStroke");
+    types.RegisterComponent<HintNote>("HintNote");
 }
 
 }  // namespace VornGames

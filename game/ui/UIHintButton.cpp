@@ -6,6 +6,9 @@
 #include "engine/input/TouchTimeline.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
+#include "game/ui/HintNote.h"
 #include "game/ui/HintStroke.h"
 #include "game/utils/Helpers.h"
 
@@ -13,6 +16,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <memory>
 
 namespace VornGames {
 
@@ -34,8 +38,10 @@ std::vector<engine::Vec2> FirstStrokeOf(const engine::TouchTimeline& timeline) {
 
 }  // namespace
 
+// A level from a file (build index -1) has a hint too: it is the solver's.
 void UIHintButton::Awake() {
-    if (GetEngine().ActiveBuildIndex() < kFirstLevelWithHint) GetGameObject().SetActive(false);
+    const int index = GetEngine().ActiveBuildIndex();
+    if (index >= 0 && index < kFirstLevelWithHint) GetGameObject().SetActive(false);
 }
 
 bool UIHintButton::ReadFirstStroke() {
@@ -67,7 +73,61 @@ void UIHintButton::TakeFirstStroke(const engine::TouchTimeline& solution) {
 }
 
 void UIHintButton::ShowHint() {
-    if (ReadFirstStroke()) DrawGhost();
+    if (ReadFirstStroke()) {
+        DrawGhost();
+        return;
+    }
+    AskSearch();
+}
+
+HintLevel UIHintButton::ThisLevel() const {
+    const engine::Engine& engine = GetEngine();
+    return {engine.ActiveBuildIndex(), engine.GetActiveScene().GetName()};
+}
+
+void UIHintButton::AskSearch() {
+    auto* search = GetEngine().GetSubsystem<HintSearch>();
+    if (!search || waiting_) return;
+    search->Request(ThisLevel());
+    waiting_ = true;
+    ShowSearching(true);
+}
+
+// One look a frame at the search; the search itself runs elsewhere, so this never waits.
+void UIHintButton::Update() {
+    if (!waiting_) return;
+    const auto* search = GetEngine().GetSubsystem<HintSearch>();
+    const HintSearch::State state = search ? search->StateOf(ThisLevel()) : HintSearch::State::None;
+    if (state == HintSearch::State::Searching) return;
+    waiting_ = false;
+    ShowSearching(false);
+    if (state == HintSearch::State::Found) TakeFirstStroke(search->Hint(ThisLevel()));
+    if (!stroke_.empty()) DrawGhost();
+    else SayNothingFound();
+}
+
+void UIHintButton::ShowSearching(bool searching) {
+    if (auto* label = GetGameObject().GetComponentInChildren<engine::UiText>()) label->SetText(searching ? kSearching : "?");
+}
+
+// A line just under the button, on the button's canvas, fading as a ghost does.
+void UIHintButton::SayNothingFound() {
+    engine::Engine& engine = GetEngine();
+    const auto* button = dynamic_cast<const engine::RectTransform*>(&GetGameObject().GetTransform());
+    if (!button) return;
+    auto rect = std::make_unique<engine::RectTransform>();
+    engine::RectTransform& place = *rect;
+    engine::GameObject& object = engine.CreateObject("HintNote", std::move(rect), button->GetParent());
+    place.SetAnchorMin(button->GetAnchorMin());
+    place.SetAnchorMax(button->GetAnchorMax());
+    place.SetAnchoredPosition(button->GetAnchoredPosition() + engine::Vec2{0.0f, -105.0f});
+    place.SetSizeDelta({420.0f, 70.0f});
+    auto& text = object.AddComponent<engine::UiText>();
+    text.SetText(kNothingFound);
+    text.SetFontSize(40.0f);
+    text.SetColor({1.0f, 1.0f, 1.0f, 0.9f});
+    text.SetRaycastTarget(false);
+    object.AddComponent<HintNote>().SetFadeDuration(fadeDurationInSecs);
 }
 
 void UIHintButton::ShowHintFrom(const engine::TouchTimeline& solution) {

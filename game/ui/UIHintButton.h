@@ -3,9 +3,14 @@
 // recorded solution (assets/solutions/NNN.json for build index NNN) as a ghost
 // that fades out. The ghost costs no ink and is not solid. The first level
 // teaches drawing with its own hand, so the button hides itself there.
+// A level without a recorded solution asks the program's hint search (a solver
+// beside the game): the "?" reads "..." while it looks, then the first stroke
+// of what it found shows as the ghost, or a note says nothing was found.
 
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+
+#include "game/ui/HintSearch.h"
 
 #include <vector>
 
@@ -29,17 +34,23 @@ public:
         t.Action("ShowHint", &UIHintButton::ShowHint);
     }
 
+    static constexpr const char* kNothingFound = "No hint found";
+    static constexpr const char* kSearching = "...";
+
     // Draws the ghost; a press while one fades starts it again. A level without
-    // a recorded solution shows nothing (logged once).
+    // a recorded solution asks the hint search (or, with none, shows nothing).
     void ShowHint();
     // The same from a solution already read (a level tool, a test); it becomes the level's hint.
     void ShowHintFrom(const engine::TouchTimeline& solution);
 
     // The ghost on screen, or empty.
     [[nodiscard]] engine::Handle<HintStroke> Ghost() const { return ghost_; }
+    // A hint search asked and not yet answered.
+    [[nodiscard]] bool Waiting() const { return waiting_; }
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     // Reads the level's solution once; false when there is no stroke to show.
@@ -47,6 +58,11 @@ private:
     // The first finger-down to finger-up run of touch 0 of `solution`, in world points.
     void TakeFirstStroke(const engine::TouchTimeline& solution);
     void DrawGhost();
+    [[nodiscard]] HintLevel ThisLevel() const;
+    void AskSearch();
+    // The button's "?" reads kSearching while a search runs.
+    void ShowSearching(bool searching);
+    void SayNothingFound();
 
     engine::Color ghostColor{1.0f, 1.0f, 1.0f, 0.55f};
     float ghostWidth = 0.1f;           // world units, as a drawn line
@@ -56,6 +72,7 @@ private:
     std::vector<engine::Vec3> stroke_;  // read on the first press
     bool strokeRead_ = false;
     engine::Handle<HintStroke> ghost_;
+    bool waiting_ = false;
 };
 
 }  // namespace VornGames

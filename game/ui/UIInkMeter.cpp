@@ -8,7 +8,7 @@
 namespace VornGames {
 
 void UIInkMeter::Start() {
-    InputReader* reader = InputReader::Instance().Get();
+    InputReader* reader = InputReader::Instance(GetEngine()).Get();
     if (!reader) return;
     reader->OnNotAllowedMoreDraw().Subscribe(this, &UIInkMeter::InputReader_OnNotAllowedMoreDraw);
     reader_ = engine::Handle<engine::Component>(reader);
@@ -23,7 +23,7 @@ void UIInkMeter::OnDisable() {
 void UIInkMeter::InputReader_OnNotAllowedMoreDraw() { sinceTrim_ = 0.0f; }
 
 void UIInkMeter::Update() {
-    const InputReader* reader = InputReader::Instance().Get();
+    const InputReader* reader = InputReader::Instance(GetEngine()).Get();
     const float budget = reader ? reader->MaxDrawingLength() : 0.0f;
     const float used = reader ? reader->CurrentLineTotalLength : 0.0f;
     inkLeft_ = budget > 0.0f ? std::clamp(1.0f - used / budget, 0.0f, 1.0f) : (reader ? 0.0f : 1.0f);

@@ -24,7 +24,7 @@ void UINextLevelButtonController::ToggleScaleTweener() {
 }
 
 void UINextLevelButtonController::OnButtonClicked() {
-    if (auto manager = GameManager::Instance()) manager->LevelFinishedSequence();
+    if (auto manager = GameManager::Instance(GetEngine())) manager->LevelFinishedSequence();
     HideButtonTweener();
 }
 

@@ -14,10 +14,12 @@ void UIRestartButtonController::Awake() {
 
 void UIRestartButtonController::Start() { SetButtonOnClickEvent(); }
 
-// The listener keeps nothing: the level manager of the moment restarts the level.
+// The listener keeps only the engine (which outlives its buttons): the level
+// manager of the moment restarts the level.
 void UIRestartButtonController::SetButtonOnClickEvent() {
-    button->onClick.AddListener([] {
-        if (auto manager = LevelManager::Instance()) manager->RestartLevel();
+    engine::Engine& engine = GetEngine();
+    button->onClick.AddListener([&engine] {
+        if (auto manager = LevelManager::Instance(engine)) manager->RestartLevel();
     });
 }
 

@@ -10,14 +10,7 @@
 
 namespace VornGames::Utils {
 
-engine::Camera* Helpers::MainCamera(engine::Engine& engine) {
-    engine::Camera* camera = mainCamera.Get();
-    if (!camera || &camera->GetEngine() != &engine) {
-        camera = engine::Camera::Main(engine);
-        mainCamera = camera;
-    }
-    return camera;
-}
+engine::Camera* Helpers::MainCamera(engine::Engine& engine) { return engine::Camera::Main(engine); }
 
 engine::Vec3 Helpers::GetMouseWorldPosition(engine::Engine& engine) {
     engine::Camera* camera = MainCamera(engine);

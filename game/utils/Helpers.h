@@ -1,9 +1,8 @@
 #pragma once
 // Camera and pointer conversions shared by the drawing code and the level
-// elements. The main camera is cached (the one static here); the cache holds a
-// handle, so a destroyed camera, or one of another engine, is looked up anew.
+// elements. The main camera comes from the engine's own camera cache, so each
+// engine has its own and a destroyed camera is looked up anew.
 
-#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -18,8 +17,8 @@ class Helpers {
 public:
     Helpers() = delete;
 
-    // The cached main camera of `engine`, fetched first when the cache is empty,
-    // destroyed or another engine's. nullptr only in a scene without a camera.
+    // The cached main camera of `engine`, fetched first when the cache is empty
+    // or its camera destroyed. nullptr only in a scene without a camera.
     [[nodiscard]] static engine::Camera* MainCamera(engine::Engine& engine);
 
     // The world point under the pointer on the plane z = 0 (for a camera looking along +z).
@@ -32,9 +31,6 @@ public:
     [[nodiscard]] static engine::Vec2 GetWorldPositionOfCanvasElement(engine::RectTransform& element);
     // Red, green and blue drawn in that order from the engine's random source; alpha 1.
     [[nodiscard]] static engine::Color GenerateRandomColor(engine::Engine& engine);
-
-private:
-    static inline engine::Handle<engine::Camera> mainCamera;
 };
 
 }  // namespace VornGames::Utils

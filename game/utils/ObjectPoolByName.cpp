@@ -15,7 +15,8 @@ bool Usable(const engine::Handle<engine::GameObject>& h) {
 }  // namespace
 
 void ObjectPoolByName::Awake() {
-    if (!instance_) instance_ = engine::Handle<ObjectPoolByName>(this);
+    engine::Handle<ObjectPoolByName>& instance = VornGames::EngineInstance<ObjectPoolByName>::In(GetEngine());
+    if (!instance) instance = engine::Handle<ObjectPoolByName>(this);
 }
 
 engine::GameObject& ObjectPoolByName::GetSceneObject(const engine::GameObject& obj) {

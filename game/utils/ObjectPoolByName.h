@@ -2,8 +2,8 @@
 // Parks inactive scene objects in first-in, first-out queues keyed by the
 // object's name, and hands them out again before making new copies.
 //
-//   GameObject& coin = ObjectPoolByName::Instance()->GetSceneObject(coinTemplate);
-//   ObjectPoolByName::Instance()->PoolSceneObject(coin);   // parked, inactive
+//   GameObject& coin = ObjectPoolByName::Instance(engine)->GetSceneObject(coinTemplate);
+//   ObjectPoolByName::Instance(engine)->PoolSceneObject(coin);   // parked, inactive
 //
 // Queues hold handles: a parked object destroyed by anything else is passed
 // over when its turn comes, and an object waiting for destruction or already
@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/utils/EngineInstance.h"
 
 #include <deque>
 #include <map>
@@ -25,7 +26,9 @@ public:
     static void Reflect(engine::TypeBuilder<ObjectPoolByName>&) {}
 
     // The first pool created and still alive, or empty.
-    [[nodiscard]] static engine::Handle<ObjectPoolByName> Instance() { return instance_; }
+    [[nodiscard]] static engine::Handle<ObjectPoolByName> Instance(engine::Engine& engine) {
+        return VornGames::EngineInstance<ObjectPoolByName>::In(engine);
+    }
 
     // The oldest parked object named as `obj`, made active; else a new copy of
     // `obj` named exactly as it (active if `obj` is).
@@ -43,7 +46,6 @@ private:
     [[nodiscard]] bool IsParked(const engine::GameObject& obj) const;
 
     std::map<std::string, std::deque<engine::Handle<engine::GameObject>>, std::less<>> objectPool;
-    static inline engine::Handle<ObjectPoolByName> instance_;
 };
 
 }  // namespace SO

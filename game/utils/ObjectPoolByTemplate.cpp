@@ -12,8 +12,9 @@ using engine::Vec3;
 // ---------------------------------------------------------------- the instance
 
 ObjectPoolByTemplate& ObjectPoolByTemplate::instance(engine::Engine& engine) {
+    engine::Handle<ObjectPoolByTemplate>& instance_ = EngineInstance<ObjectPoolByTemplate>::In(engine);
     ObjectPoolByTemplate* pool = instance_.Get();
-    if (pool && &pool->GetEngine() == &engine && !pool->IsDestroyPending()) return *pool;
+    if (pool && !pool->IsDestroyPending()) return *pool;
     pool = engine.FindObjectOfType<ObjectPoolByTemplate>();
     if (!pool) {
         GameObject& object = engine.CreateObject("ObjectPool");
@@ -24,7 +25,7 @@ ObjectPoolByTemplate& ObjectPoolByTemplate::instance(engine::Engine& engine) {
 }
 
 void ObjectPoolByTemplate::Awake() {
-    instance_ = this;  // the last created wins; earlier pools are left alone
+    EngineInstance<ObjectPoolByTemplate>::In(GetEngine()) = this;  // the last created wins; earlier pools are left alone
     if (startupPoolMode == StartupPoolMode::OnCreation) CreateStartupPools(GetEngine());
 }
 
@@ -173,6 +174,7 @@ void ObjectPoolByTemplate::RecycleAll(engine::Engine& engine) { instance(engine)
 
 void ObjectPoolByTemplate::RecycleRecorded(const Key* templ) {
     DropDeadRecords();
+    ObjectList& tempList = GetEngine().Local<Scratch>().tempList;
     const std::size_t from = tempList.size();
     CollectSpawned(templ, tempList);
     const std::size_t to = tempList.size();

@@ -16,6 +16,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/utils/EngineInstance.h"
 #include "game/utils/StartupPool.h"
 #include "game/utils/StartupPoolMode.h"
 
@@ -179,10 +180,11 @@ private:
     // Appends the spawned copies of `templ` (all when null) in spawn order.
     void CollectSpawned(const Key* templ, ObjectList& out) const;
 
-    static inline engine::Handle<ObjectPoolByTemplate> instance_;
-    // Scratch of the recycle-all operations; each call uses its own tail, so
-    // a hook that recycles-all again inside one is safe. Empty between calls.
-    static inline ObjectList tempList;
+    // Scratch of the recycle-all operations, one per engine; each call uses its own
+    // tail, so a hook that recycles-all again inside one is safe. Empty between calls.
+    struct Scratch {
+        ObjectList tempList;
+    };
 
     std::unordered_map<Key, std::deque<Key>> pooledObjects;  // template -> inactive copies, front first out
     std::unordered_map<Key, SpawnRecord> spawnedObjects;     // copy out of its pool -> template

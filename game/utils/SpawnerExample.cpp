@@ -11,14 +11,16 @@ void SpawnerExample::OnEnable() {
     const engine::Handle<SpawnerExample> self(this);
     auto onPull = [self](PoolObject& p) { if (auto* s = self.Get()) s->OnPull(p); };
     auto onPush = [self](PoolObject& p) { if (auto* s = self.Get()) s->OnPush(p); };
-    _cubePool = ObjectPoolVorn<PoolObject>::Create(*cubeTemplate, onPull, onPush, 5);
-    _spherePool = ObjectPoolVorn<PoolObject>::Create(*sphereTemplate, 0);
+    Pools& pools = GetEngine().Local<Pools>();
+    pools._cubePool = ObjectPoolVorn<PoolObject>::Create(*cubeTemplate, onPull, onPush, 5);
+    pools._spherePool = ObjectPoolVorn<PoolObject>::Create(*sphereTemplate, 0);
 }
 
 void SpawnerExample::Update() {
     const engine::Input& input = engine::Input::Of(GetEngine());
-    if (input.GetMouseButtonDown(0) && _cubePool) SpawnAtRest(*_cubePool);
-    if (input.GetMouseButtonDown(1) && _spherePool) SpawnAtRest(*_spherePool);
+    const Pools& pools = GetEngine().Local<Pools>();
+    if (input.GetMouseButtonDown(0) && pools._cubePool) SpawnAtRest(*pools._cubePool);
+    if (input.GetMouseButtonDown(1) && pools._spherePool) SpawnAtRest(*pools._spherePool);
 }
 
 void SpawnerExample::SpawnAtRest(ObjectPoolVorn<PoolObject>& pool) {

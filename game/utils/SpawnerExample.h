@@ -5,6 +5,7 @@
 // earlier pool keep returning to that one.
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
@@ -23,9 +24,13 @@ public:
             .Field("number", &SpawnerExample::number);
     }
 
-    // The pools of the last enabled spawner (empty before the first).
-    [[nodiscard]] static const std::shared_ptr<ObjectPoolVorn<PoolObject>>& CubePool() { return _cubePool; }
-    [[nodiscard]] static const std::shared_ptr<ObjectPoolVorn<PoolObject>>& SpherePool() { return _spherePool; }
+    // The pools of the engine's last enabled spawner (empty before the first).
+    [[nodiscard]] static const std::shared_ptr<ObjectPoolVorn<PoolObject>>& CubePool(engine::Engine& engine) {
+        return engine.Local<Pools>()._cubePool;
+    }
+    [[nodiscard]] static const std::shared_ptr<ObjectPoolVorn<PoolObject>>& SpherePool(engine::Engine& engine) {
+        return engine.Local<Pools>()._spherePool;
+    }
 
     void OnEnable() override;
     void Update() override;
@@ -35,9 +40,13 @@ private:
     void OnPush(PoolObject&) {}
     void SpawnAtRest(ObjectPoolVorn<PoolObject>& pool);
 
+    // Shared by the spawners of one engine, as the demo shares them.
+    struct Pools {
+        std::shared_ptr<ObjectPoolVorn<PoolObject>> _cubePool;
+        std::shared_ptr<ObjectPoolVorn<PoolObject>> _spherePool;
+    };
+
     engine::Handle<engine::GameObject> cubeTemplate;
-    static inline std::shared_ptr<ObjectPoolVorn<PoolObject>> _cubePool;
-    static inline std::shared_ptr<ObjectPoolVorn<PoolObject>> _spherePool;
     engine::Handle<engine::GameObject> sphereTemplate;
     int number = 0;  // editor field, not read
 };

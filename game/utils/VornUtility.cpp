@@ -3,8 +3,9 @@
 
 #include "game/utils/VornUtility.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/routine/Routine.h"
-#include "game/framework/GameManager.h"
 
 #include <fmt/format.h>
 
@@ -33,6 +34,11 @@ void VornUtility::DoLog(LogMethod, std::string_view, const engine::Object*, std:
 
 namespace {
 
+// The component whose routines run an engine's delayed calls.
+struct DelayHost {
+    engine::Handle<engine::Component> host;
+};
+
 // Parameters by value: the routine outlives this call.
 engine::Routine CallAfter(std::function<void()> funtionToDelay, float delayDuration) {
     co_await engine::WaitForSeconds{delayDuration};
@@ -41,8 +47,10 @@ engine::Routine CallAfter(std::function<void()> funtionToDelay, float delayDurat
 
 }  // namespace
 
-void VornUtility::FunctionDelayer(std::function<void()> funtionToDelay, float delayDuration) {
-    VornGames::GameManager* host = VornGames::GameManager::Instance().Get();
+void VornUtility::FunctionDelayer(engine::Engine& engine, std::function<void()> funtionToDelay, float delayDuration) {
+    engine::Component* host = engine.Local<DelayHost>().host.Get();
     if (!host) return;  // no level coordinator: dropped without a message
     host->StartRoutine(CallAfter(std::move(funtionToDelay), delayDuration));
 }
+
+void VornUtility::HostDelayedCalls(engine::Component& host) { host.GetEngine().Local<DelayHost>().host = &host; }

@@ -10,6 +10,8 @@
 #include <string_view>
 
 namespace engine {
+class Component;
+class Engine;
 class Object;
 class Transform;
 }  // namespace engine
@@ -20,9 +22,12 @@ public:
 
     // ---- delayed calls ----
     // Runs `funtionToDelay` once, `delayDuration` scaled seconds from now, on a
-    // routine of the level's GameManager; without one the call is dropped, and it
-    // never runs if that GameManager goes first (a scene load).
-    static void FunctionDelayer(std::function<void()> funtionToDelay, float delayDuration);
+    // routine of the engine's delay host (the level's GameManager); without one the
+    // call is dropped, and it never runs if that host goes first (a scene load).
+    static void FunctionDelayer(engine::Engine& engine, std::function<void()> funtionToDelay, float delayDuration);
+    // Makes `host` the component whose routines run the delayed calls of its engine.
+    // The level's GameManager does this when it takes its place.
+    static void HostDelayedCalls(engine::Component& host);
 
     // ---- rich text (the text labels' tags) ----
     // "<color=" + color + "> " + text + "</color>": note the space after the opening tag.

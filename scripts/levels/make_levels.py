@@ -1,17 +1,25 @@
 #!/usr/bin/env python3
-"""Writes Brimful's level scenes (assets/scenes/level_NNN.json), their recorded
-solutions (assets/solutions/NNN.json) and the build list from the level
-definitions below, then (with --play) replays every solution headless and
-prints what it earned.
+"""Scaffolds Brimful levels: writes a level scene (assets/scenes/level_NNN.json)
+and its first recorded solution (assets/solutions/NNN.json) from a short
+definition (a hopper with its pin, cups, planks, teleporters, ...).
 
-    scripts/levels/make_levels.py            write the files
-    scripts/levels/make_levels.py --play     write them and replay each solution
-    scripts/levels/make_levels.py --play 7   only level 7
+The level files are the levels. Once written, a person or a tool edits them,
+and this script never overwrites one unless told to:
 
-The JSON files are the levels: once written they can be edited by hand. Rerunning
-this script overwrites them, so make lasting changes in the definitions here.
+    scripts/levels/make_levels.py --new 35 "Title"   scaffold a new level 35 from the
+                                                     starter definition and add it to
+                                                     assets/build.json
+    scripts/levels/make_levels.py 7                  write level 7 from its definition
+                                                     below, if its files do not exist
+    scripts/levels/make_levels.py --force 7          write it even over its files
+    scripts/levels/make_levels.py --play 7           replay level 7's solution headless
+                                                     (writes nothing that exists)
+
+The definitions below are how the shipped levels were first laid out; the files
+may have moved on since. Check a level with `build/brimful --check-scenes --replay`.
 """
 
+import argparse
 import json
 import os
 import subprocess
@@ -579,65 +587,119 @@ def half_measures(L):
     L.solution.pull(water)
 
 
+# ---------------------------------------------------------------- a new level
+
+def starter(L):
+    """A new level's first draft: ten water balls in a pinned hopper, one cup, and a
+    solution that draws a ramp and pulls the pin. Edit the level file from here."""
+    pin = L.hopper(1.8, 4.8, 1.3, balls=("W", 10, 3))
+    L.cup("W", -3, -4, 1.8, 1.4)
+    L.budget = 10
+    L.stars = (30, 60, 85)
+    L.solution.stroke((2.9, 3.9), (-2.1, -2.2))
+    L.solution.pull(pin)
+
+
 # ---------------------------------------------------------------- writing
 
-def write(number, title, teaches, build):
-    L = Level(number, title, teaches)
+def scene_path(number):
+    return os.path.join(ROOT, "assets", "scenes", f"level_{number:03d}.json")
+
+
+def solution_path(number):
+    return os.path.join(ROOT, "assets", "solutions", f"{number:03d}.json")
+
+
+def write(number, title, build, force):
+    """Writes the level and its solution; returns the Level, or None when a file exists."""
+    if not force:
+        existing = [p for p in (scene_path(number), solution_path(number)) if os.path.exists(p)]
+        if existing:
+            print(f"{number:3d} kept: {' and '.join(os.path.relpath(p, ROOT) for p in existing)} already there "
+                  f"(--force overwrites)")
+            return None
+    L = Level(number, title, "")
     build(L)
     doc = scene(L)
     doc["name"] = f"level_{number:03d}"
-    with open(os.path.join(ROOT, "assets", "scenes", f"level_{number:03d}.json"), "w") as f:
+    with open(scene_path(number), "w") as f:
         f.write(dump(doc))
     total = sum(L.ball_counts.values())
     amounts = [star_amount(p, total) for p in L.stars]
     solution = L.solution.to_json(f"level {number} \"{title}\": three stars ({amounts[2]} of {total})")
-    os.makedirs(os.path.join(ROOT, "assets", "solutions"), exist_ok=True)
-    with open(os.path.join(ROOT, "assets", "solutions", f"{number:03d}.json"), "w") as f:
+    os.makedirs(os.path.dirname(solution_path(number)), exist_ok=True)
+    with open(solution_path(number), "w") as f:
         f.write(json.dumps(solution, separators=(",", ":")) + "\n")
+    print(f"{number:3d} wrote {os.path.relpath(scene_path(number), ROOT)} and "
+          f"{os.path.relpath(solution_path(number), ROOT)}")
     return L
 
 
-
-
-
-def write_flow(level3):
+def write_flow(level3, force):
     """Solves build index 3, then presses the next-level button once the stars are in."""
+    path = os.path.join(ROOT, "assets", "solutions", "flow.json")
+    if os.path.exists(path) and not force:
+        return
     flow = level3.solution
     flow.press(NEXT_BUTTON, 700)
     doc = flow.to_json("Build index 3 (Downhill) solved, then the next-level button pressed once the stars "
                        "are in: the level's end plays and build index 4 loads.")
-    with open(os.path.join(ROOT, "assets", "solutions", "flow.json"), "w") as f:
+    with open(path, "w") as f:
         f.write(json.dumps(doc, separators=(",", ":")) + "\n")
 
 
-def write_build(numbers):
-    build = {"scenes": ["scenes/logo.json", "scenes/loading.json"] +
-             [f"scenes/level_{n:03d}.json" for n in sorted(numbers)]}
-    with open(os.path.join(ROOT, "assets", "build.json"), "w") as f:
+def add_to_build(number):
+    """Lists the level in assets/build.json at its build index; the scenes before it must be there."""
+    path = os.path.join(ROOT, "assets", "build.json")
+    with open(path) as f:
+        build = json.load(f)
+    entry = f"scenes/level_{number:03d}.json"
+    if entry in build["scenes"]:
+        return
+    if len(build["scenes"]) != number:
+        sys.exit(f"make_levels.py: build index {number} is not the next one: assets/build.json lists "
+                 f"{len(build['scenes'])} scenes, so a new level is number {len(build['scenes'])}")
+    build["scenes"].append(entry)
+    with open(path, "w") as f:
         f.write(json.dumps(build, indent=2) + "\n")
+    print(f"{number:3d} added to assets/build.json")
 
 
 def play(number):
     binary = os.environ.get("BRIMFUL_BIN", os.path.join(ROOT, "build", "brimful"))
     env = dict(os.environ, BRIMFUL_ASSETS=os.path.join(ROOT, "assets"))
-    out = subprocess.run([binary, "--headless", "--scene", str(number), "--input",
-                          os.path.join(ROOT, "assets", "solutions", f"{number:03d}.json"), "--until-settled",
-                          "--data-dir", f"/tmp/brimful-levels-{number}"], capture_output=True, text=True, env=env)
+    out = subprocess.run([binary, "--headless", "--scene", str(number), "--input", solution_path(number),
+                          "--until-settled", "--data-dir", f"/tmp/brimful-levels-{number}"],
+                         capture_output=True, text=True, env=env)
     return out.stdout.strip().splitlines()[-1] if out.stdout.strip() else out.stderr.strip()
 
 
 def main(argv):
-    only = [int(a) for a in argv if a.isdigit()]
-    for number, title, teaches, build in LEVELS:
-        L = write(number, title, teaches, build)
-        if number == 3:
-            write_flow(L)
-    write_build([n for n, *_ in LEVELS])
-    if "--play" in argv:
+    parser = argparse.ArgumentParser(description="Scaffold Brimful levels; never overwrites without --force.")
+    parser.add_argument("levels", nargs="*", type=int, help="build indexes of levels defined here to write")
+    parser.add_argument("--new", nargs=2, metavar=("N", "TITLE"), help="scaffold a new level N from the starter")
+    parser.add_argument("--force", action="store_true", help="overwrite level and solution files that exist")
+    parser.add_argument("--play", action="store_true", help="replay each named level's solution headless")
+    args = parser.parse_args(argv)
+    if not args.levels and not args.new:
+        parser.error("name the levels to write (or --new N TITLE); nothing is written unless named")
+    named = list(args.levels)
+    if args.new:
+        number = int(args.new[0])
+        if write(number, args.new[1], starter, args.force) is not None:
+            add_to_build(number)
+        named.append(number)
+    defined = {n: (title, build) for n, title, _, build in LEVELS}
+    for number in args.levels:
+        if number not in defined:
+            sys.exit(f"make_levels.py: no definition for level {number} (scaffold one with --new {number} TITLE)")
+        L = write(number, defined[number][0], defined[number][1], args.force)
+        if L is not None and number == 3:
+            write_flow(L, args.force)
+    if args.play:
         from concurrent.futures import ThreadPoolExecutor
-        chosen = [n for n, *_ in LEVELS if not only or n in only]
         with ThreadPoolExecutor(max_workers=6) as pool:
-            for number, line in zip(chosen, pool.map(play, chosen)):
+            for number, line in zip(named, pool.map(play, named)):
                 print(f"{number:3d} {line}")
 
 

@@ -89,3 +89,30 @@ TEST(LevelFile, ErrorsNameTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The README's "Making a level" shows a whole small level and its solution: they play, for three stars.
+TEST(LevelFile, TheReadmesSmallLevelEarnsItsStars) {
+    const std::string readme = apptest::ReadText(kAssets.parent_path() / "README.md");
+    const auto section = readme.find("## Making a level");
+    ASSERT_NE(section, std::string::npos);
+    std::vector<std::string> blocks;
+    for (auto at = readme.find("```json\n", section); at != std::string::npos && blocks.size() < 2;
+         at = readme.find("```json\n", at + 1)) {
+        const auto begin = at + 8;
+        blocks.push_back(readme.substr(begin, readme.find("\n```", begin) - begin));
+    }
+    ASSERT_EQ(blocks.size(), 2u) << "a level and its solution";
+    TempFolder dir;
+    WriteText(dir / "level.json", blocks[0]);
+    WriteText(dir / "solution.json", blocks[1]);
+    const Result r = RunProgram(dir, "--headless --level " + Quoted(dir / "level.json") + " --input " +
+                                         Quoted(dir / "solution.json") + " --until-settled");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto line = nlohmann::json::parse(r.out);
+    EXPECT_GT(line.at("total"), 0);
+    EXPECT_EQ(line.at("stars"), 3) << r.out;
+}
+
+}  // namespace

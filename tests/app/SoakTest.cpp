@@ -105,11 +105,29 @@ TEST(SoakLedger, MemoryMayNotClimbPastTheFirstRoundsPeak) {
     EXPECT_EQ(err.str(), "");
     EXPECT_FALSE(ledger.CheckMemory(3, 2, 90 * kMiB + app::SoakLedger::kMemoryAllowance + 1, err));
     EXPECT_EQ(testsupport::CountLines(err.str()), 1) << err.str();
-    EXPECT_NE(err.str().find("level 3 in round 2: resident memory 98.0 MiB, above round 1's peak of 90.0 MiB"),
+    EXPECT_NE(err.str().find("level 3 in round 2: resident memory 92.0 MiB, above round 1's peak of 90.0 MiB by more "
+                             "than 2 MiB"),
               std::string::npos)
         << err.str();
 }
 
-TEST(SoakLedger, ResidentMemoryIsRead) { EXPECT_GT(app::ResidentBytes(), 0u); }
+TEST(SoakLedger, TheHeapAfterALoadMayNotClimbPastTheLevelsSecondRound) {
+    app::SoakLedger ledger;
+    std::ostringstream err;
+    EXPECT_TRUE(ledger.CheckHeap(4, 1, 9'000'000, err)) << "round 1 still fills caches";
+    EXPECT_TRUE(ledger.CheckHeap(4, 2, 3'000'000, err));
+    EXPECT_TRUE(ledger.CheckHeap(5, 2, 5'000'000, err));
+    EXPECT_TRUE(ledger.CheckHeap(4, 3, 3'000'000 + app::SoakLedger::kHeapAllowance, err));
+    EXPECT_TRUE(ledger.CheckHeap(4, 3, 0, err));  // unknown is not judged
+    EXPECT_EQ(err.str(), "");
+    EXPECT_FALSE(ledger.CheckHeap(4, 200, 3'000'000 + app::SoakLedger::kHeapAllowance + 1, err)) << "level 4's own baseline";
+    EXPECT_EQ(testsupport::CountLines(err.str()), 1) << err.str();
+    EXPECT_NE(err.str().find("level 4 in round 200: the heap holds"), std::string::npos) << err.str();
+}
+
+TEST(SoakLedger, ResidentMemoryAndTheHeapAreRead) {
+    EXPECT_GT(app::ResidentBytes(), 0u);
+    EXPECT_GT(app::LiveHeapBytes(), 0u);
+}
 
 }  // namespace

@@ -24,8 +24,8 @@ wait "$game" || { echo "brimful failed"; cat "$work/run.log"; exit 1; }
 [ -s "$work/shot.png" ] || { echo "no screenshot written"; exit 1; }
 head -c 8 "$work/shot.png" | od -An -tx1 | grep -q '89 50 4e 47' || { echo "screenshot is not a PNG"; exit 1; }
 
-# The one save file besides the preferences holds the amount after the click.
-save=$(find "$work/data" -maxdepth 1 -type f ! -name 'prefs.json' ! -name '.*' | head -n 1)
+# The one save file besides the preferences, their copy and the lock holds the amount after the click.
+save=$(find "$work/data" -maxdepth 1 -type f ! -name 'prefs.json*' ! -name 'brimful.lock' ! -name '*.jsonl' ! -name '.*' | head -n 1)
 [ -n "$save" ] || { echo "no save file written"; ls -la "$work/data"; exit 1; }
 "$binary" --decrypt-file "$save" "$work/plain.bin"
 amount=$(od -An -t d4 -N 4 "$work/plain.bin" | tr -d ' ')

@@ -11,6 +11,27 @@ import sys
 import zlib
 
 
+class XwdImage:
+    """Pixels of an xwd dump, read one at a time (a whole decode is slow in Python)."""
+
+    def __init__(self, path):
+        data = open(path, "rb").read()
+        header = struct.unpack(">25I", data[:100])
+        header_size, version, pixmap_format = header[:3]
+        self.width, self.height = header[4], header[5]
+        bits_per_pixel, self.stride = header[11], header[12]
+        assert version == 7 and pixmap_format == 2, "not a ZPixmap xwd dump"
+        assert bits_per_pixel == 32, f"unexpected {bits_per_pixel} bits a pixel"
+        self.fmt = "<I" if header[7] == 0 else ">I"
+        self.shifts = [(m & -m).bit_length() - 1 for m in header[14:17]]
+        self.offset = header_size + header[19] * 12
+        self.data = data
+
+    def pixel(self, x, y):
+        (v,) = struct.unpack_from(self.fmt, self.data, self.offset + y * self.stride + x * 4)
+        return tuple((v >> s) & 255 for s in self.shifts)
+
+
 def read_xwd(path):
     data = open(path, "rb").read()
     header = struct.unpack(">25I", data[:100])

@@ -61,6 +61,8 @@ TEST(PreferenceStore, ADamagedStoreIsMovedAsideAndItsCopyLoadedWithOneWarning) {
         {"garbage", "\x7f" "ELF\x01\x02 not a store at all"},
         {"empty file", ""},
         {"an integer past 32 bits", R"({"ints": {"Scene": 4294967303}, "strings": {}})"},
+        {"an integer below 32 bits", R"({"ints": {"Scene": -2147483649}, "strings": {}})"},
+        {"an integer that wraps to -1 in 64 bits", R"({"ints": {"Scene": 18446744073709551615}, "strings": {}})"},
         {"a string where an integer goes", R"({"ints": {"Scene": "7"}, "strings": {}})"},
         {"a record without its check", R"({"ints": {"Scene": 7}, "strings": {}, "checks": {}})"},
     };

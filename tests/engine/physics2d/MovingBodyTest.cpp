@@ -106,18 +106,25 @@ TEST_F(MovingBodies, AFastTurnSweepsABallAlongWithoutLettingItThrough) {
     EXPECT_LT(ballBody.GetVelocity().y, -10.0f) << "swept along at the bar's speed";
 }
 
-TEST_F(MovingBodies, MovePositionReachesTheTargetInTheNextStepAndStops) {
-    GameObject& bar = Bar(true);
-    auto& rb = *bar.GetComponent<Rigidbody2D>();
-    rb.MovePosition({0.5f, 0.25f});
-    rb.MoveRotation(30.0f);
-    EXPECT_EQ(rb.GetPosition(), (Vec2{0.0f, 0.0f})) << "not before the step";
-    e.RunFrames(2);  // the first frame has a step
-    EXPECT_EQ(rb.GetPosition(), (Vec2{0.5f, 0.25f}));
-    EXPECT_NEAR(rb.GetRotation(), 30.0f, 1e-4f);
-    EXPECT_EQ(bar.GetTransform().GetPosition().XY(), (Vec2{0.5f, 0.25f}));
-    EXPECT_EQ(rb.GetVelocity(), (Vec2{0.0f, 0.0f}));
-    EXPECT_EQ(rb.GetAngularVelocity(), 0.0f);
+TEST_F(MovingBodies, MovePositionAndMoveRotationInOneStepReachBothTargetsInEitherOrderAndStop) {
+    for (const bool rotationFirst : {false, true}) {
+        SCOPED_TRACE(rotationFirst ? "MoveRotation, then MovePosition" : "MovePosition, then MoveRotation");
+        GameObject& bar = Bar(true);
+        auto& rb = *bar.GetComponent<Rigidbody2D>();
+        if (rotationFirst) rb.MoveRotation(30.0f);
+        rb.MovePosition({0.5f, 0.25f});
+        if (!rotationFirst) rb.MoveRotation(30.0f);
+        EXPECT_EQ(rb.GetPosition(), (Vec2{0.0f, 0.0f})) << "not before the step";
+        e.RunFrames(2);  // the first frame has a step
+        EXPECT_EQ(rb.GetPosition(), (Vec2{0.5f, 0.25f}));
+        EXPECT_NEAR(rb.GetRotation(), 30.0f, 1e-4f);
+        EXPECT_EQ(bar.GetTransform().GetPosition().XY(), (Vec2{0.5f, 0.25f}));
+        EXPECT_NEAR(bar.GetTransform().GetEulerAngles().z, 30.0f, 1e-3f);
+        EXPECT_EQ(rb.GetVelocity(), (Vec2{0.0f, 0.0f}));
+        EXPECT_EQ(rb.GetAngularVelocity(), 0.0f);
+        e.Destroy(&bar);
+        e.RunFrame();
+    }
 }
 
 TEST_F(MovingBodies, ATweenOnADynamicBodyOrATeleportOfAKinematicOneMovesItAtOnce) {

@@ -187,6 +187,14 @@ TEST_F(TweenFixture, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(t.GetPosition().x, 1.0f);
 }
 
+TEST_F(TweenFixture, ACallbackThrowingSomethingThatIsNoExceptionIsLoggedToo) {
+    LogCapture capture;
+    tween::DoMoveX(t, 1.0f, 0.05f).OnComplete([] { throw 7; });
+    ASSERT_NO_THROW(e.RunFrames(5));
+    EXPECT_EQ(capture.Count(LogLevel::Error, "not a std::exception"), 1);
+    EXPECT_EQ(t.GetPosition().x, 1.0f);
+}
+
 TEST_F(TweenFixture, CapacityPreAllocatesAndGrowsWithoutDroppingATween) {
     Tweens& tweens = Tweens::Of(e);
     tweens.SetCapacity(4, 1);

@@ -25,8 +25,8 @@ public:
 
     void Handle() {
         calls.push_back(name);
-        if (leaveOnCall) EventManager::OnWin().Unsubscribe(this, &Listener::Handle);
-        if (bringOnCall) EventManager::OnWin().Subscribe(bringOnCall, &Listener::Handle);
+        if (leaveOnCall) EventManager::OnWin(GetEngine()).Unsubscribe(this, &Listener::Handle);
+        if (bringOnCall) EventManager::OnWin(GetEngine()).Subscribe(bringOnCall, &Listener::Handle);
     }
 };
 
@@ -40,8 +40,8 @@ void FreeHandler() { calls.push_back("free"); }
 
 struct HubEvent {
     const char* name;
-    EventManager::Sink (*sink)();
-    void (*raise)();
+    engine::EventSink<> (*sink)(Engine&);
+    void (*raise)(Engine&);
 };
 
 const HubEvent kEvents[] = {
@@ -52,72 +52,71 @@ const HubEvent kEvents[] = {
     {"SceneEnd", &EventManager::OnSceneEnd, &EventManager::SceneEndEvent},
 };
 
-// The hub's lists live for the whole run, so counts are taken against the
+// The hub's lists live as long as the engine, so counts are taken against the
 // list as the test found it (a destroyed receiver's entry stays, skipped).
 class EventManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { calls.clear(); }
+    Engine e;
 };
 
 TEST_F(EventManagerTest, EachRaiseCallsOnlyItsOwnList) {
     for (const HubEvent& ev : kEvents) {
         SCOPED_TRACE(ev.name);
         calls.clear();
-        const std::size_t before = ev.sink().HandlerCount();
-        ev.sink().Subscribe(&FreeHandler);
-        for (const HubEvent& other : kEvents) other.raise();
+        const std::size_t before = ev.sink(e).HandlerCount();
+        ev.sink(e).Subscribe(&FreeHandler);
+        for (const HubEvent& other : kEvents) other.raise(e);
         EXPECT_EQ(calls, std::vector<std::string>{"free"});
-        ev.sink().Unsubscribe(&FreeHandler);
-        EXPECT_EQ(ev.sink().HandlerCount(), before);
+        ev.sink(e).Unsubscribe(&FreeHandler);
+        EXPECT_EQ(ev.sink(e).HandlerCount(), before);
     }
 }
 
 TEST_F(EventManagerTest, RaisingWithNobodySubscribedDoesNothingAndReportsNothing) {
     engine::LogCapture log;
-    for (const HubEvent& ev : kEvents) ev.raise();
+    for (const HubEvent& ev : kEvents) ev.raise(e);
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(EventManagerTest, SubscribeAppendsAndUnsubscribeRemovesTheMostRecentEqualHandler) {
-    Engine e;
     Listener& a = MakeListener(e, "a");
     Listener& b = MakeListener(e, "b");
-    auto win = EventManager::OnWin();
+    auto win = EventManager::OnWin(e);
     const std::size_t before = win.HandlerCount();
     win.Subscribe(&a, &Listener::Handle);
     win.Subscribe(&b, &Listener::Handle);
     win.Subscribe(&a, &Listener::Handle);
-    EventManager::WinEvent();
+    EventManager::WinEvent(e);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "a"}));
 
     calls.clear();
     win.Unsubscribe(&a, &Listener::Handle);  // a fresh handler value with the same pair
     win.Unsubscribe(&b, &Listener::Handle);
     win.Unsubscribe(&b, &Listener::Handle);  // not in the list any more: nothing happens
-    EventManager::WinEvent();
+    EventManager::WinEvent(e);
     EXPECT_EQ(calls, std::vector<std::string>{"a"});
     win.Unsubscribe(&a, &Listener::Handle);
     EXPECT_EQ(win.HandlerCount(), before);
 }
 
 TEST_F(EventManagerTest, ChangesMadeDuringARaiseTakeEffectOnTheNextRaise) {
-    Engine e;
     Listener& leaver = MakeListener(e, "leaver");
     Listener& after = MakeListener(e, "after");
     Listener& late = MakeListener(e, "late");
     leaver.leaveOnCall = true;
     after.bringOnCall = &late;
-    auto win = EventManager::OnWin();
+    auto win = EventManager::OnWin(e);
     const std::size_t before = win.HandlerCount();
     win.Subscribe(&leaver, &Listener::Handle);
     win.Subscribe(&after, &Listener::Handle);
 
-    EventManager::WinEvent();
+    EventManager::WinEvent(e);
     EXPECT_EQ(calls, (std::vector<std::string>{"leaver", "after"}));
     after.bringOnCall = nullptr;
     calls.clear();
-    EventManager::WinEvent();
+    EventManager::WinEvent(e);
     EXPECT_EQ(calls, (std::vector<std::string>{"after", "late"}));
 
     win.Unsubscribe(&after, &Listener::Handle);
@@ -126,15 +125,14 @@ TEST_F(EventManagerTest, ChangesMadeDuringARaiseTakeEffectOnTheNextRaise) {
 }
 
 TEST_F(EventManagerTest, AHandlerWhoseObjectWasDestroyedIsSkipped) {
-    Engine e;
     Listener& gone = MakeListener(e, "gone");
     Listener& kept = MakeListener(e, "kept");
-    auto lose = EventManager::OnLose();
+    auto lose = EventManager::OnLose(e);
     lose.Subscribe(&gone, &Listener::Handle);
     lose.Subscribe(&kept, &Listener::Handle);
     e.Destroy(&gone.GetGameObject());
     e.RunFrame();
-    EventManager::LoseEvent();
+    EventManager::LoseEvent(e);
     EXPECT_EQ(calls, std::vector<std::string>{"kept"});
     lose.Unsubscribe(&kept, &Listener::Handle);
 }
@@ -158,3 +156,16 @@ TEST(EventManagerResetTransform, PutsTheObjectAtTheWorldOriginUnrotatedAndKeepsI
 }
 
 }  // namespace
+
+TEST_F(EventManagerTest, EachEngineHasItsOwnHub) {
+    Engine other;
+    Listener& here = MakeListener(e, "here");
+    Listener& there = MakeListener(other, "there");
+    EventManager::OnWin(e).Subscribe(&here, &Listener::Handle);
+    EventManager::OnWin(other).Subscribe(&there, &Listener::Handle);
+    EventManager::WinEvent(other);
+    EXPECT_EQ(calls, std::vector<std::string>{"there"});
+    calls.clear();
+    EventManager::WinEvent(e);
+    EXPECT_EQ(calls, std::vector<std::string>{"here"});
+}

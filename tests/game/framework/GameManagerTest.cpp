@@ -20,8 +20,8 @@ protected:
 TEST_F(LevelCoordinator, TheFirstOfTwoStaysTheSecondRemovesItselfAndBothSetTheFrameRateAndPool) {
     e.GetTime().targetFrameRate = -1;
     ASSERT_TRUE(LoadFixture());
-    ASSERT_TRUE(GameManager::Instance());
-    EXPECT_EQ(GameManager::Instance()->GetGameObject().GetName(), "First");
+    ASSERT_TRUE(GameManager::Instance(e));
+    EXPECT_EQ(GameManager::Instance(e)->GetGameObject().GetName(), "First");
     EXPECT_EQ(e.GetTime().targetFrameRate, 60);
     EXPECT_GE(engine::Tweens::Of(e).PoolSize(), 1050u) << "1000 tweens and 50 sequences";
     game.RunFrames(1);
@@ -31,19 +31,19 @@ TEST_F(LevelCoordinator, TheFirstOfTwoStaysTheSecondRemovesItselfAndBothSetTheFr
 
 TEST_F(LevelCoordinator, TheNextLevelsManagerTakesOverAndOnlyTheLiveOneHearsTheHub) {
     ASSERT_TRUE(LoadFixture());
-    engine::Handle<GameManager> first = GameManager::Instance();
-    EventManager::WinEvent();
+    engine::Handle<GameManager> first = GameManager::Instance(e);
+    EventManager::WinEvent(e);
     EXPECT_TRUE(first->DidWin());
-    EventManager::LoseEvent();
+    EventManager::LoseEvent(e);
     EXPECT_FALSE(first->DidWin());
 
     ASSERT_TRUE(LoadFixture());
     EXPECT_FALSE(first) << "the previous level's manager went with its scene";
-    ASSERT_TRUE(GameManager::Instance());
-    EventManager::WinEvent();
-    EXPECT_TRUE(GameManager::Instance()->DidWin());
-    EXPECT_EQ(EventManager::OnWin().HandlerCount(), 1u) << "the old one and the removed copy do not listen";
-    EventManager::LoseEvent();
+    ASSERT_TRUE(GameManager::Instance(e));
+    EventManager::WinEvent(e);
+    EXPECT_TRUE(GameManager::Instance(e)->DidWin());
+    EXPECT_EQ(EventManager::OnWin(e).HandlerCount(), 1u) << "the old one and the removed copy do not listen";
+    EventManager::LoseEvent(e);
 }
 
 }  // namespace

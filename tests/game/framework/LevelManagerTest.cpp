@@ -50,7 +50,7 @@ TEST_F(LevelFlow, TheStoredLevelOpensOnceAndTheManagerOutlivesIt) {
     e.GetPrefs().SetInt("Scene", 6);
     StartIn(10, 0);
     EXPECT_EQ(e.ActiveBuildIndex(), 6);
-    engine::Handle<LevelManager> keeper = LevelManager::Instance();
+    engine::Handle<LevelManager> keeper = LevelManager::Instance(e);
     ASSERT_TRUE(keeper);
     EXPECT_TRUE(keeper->GetGameObject().IsPersistent());
     EXPECT_EQ(e.FindObjectsOfType<LevelManager>().size(), 1u) << "level 6's copy removed itself";
@@ -59,20 +59,20 @@ TEST_F(LevelFlow, TheStoredLevelOpensOnceAndTheManagerOutlivesIt) {
     keeper->RestartLevel();
     game.RunFrames(3);
     EXPECT_EQ(e.ActiveBuildIndex(), 6) << "the stored level is read on the first frame of the run only";
-    EXPECT_EQ(LevelManager::Instance(), keeper);
+    EXPECT_EQ(LevelManager::Instance(e), keeper);
 }
 
 TEST_F(LevelFlow, NextLevelStoresTheIndexCountsTheLevelAndWrapsPastTheLast) {
     e.GetPrefs().SetInt("Scene", 4);
     StartIn(10, 4);
-    LevelManager::Instance()->LoadNextLevel();
+    LevelManager::Instance(e)->LoadNextLevel();
     game.RunFrames(1);
     EXPECT_EQ(e.ActiveBuildIndex(), 5);
     EXPECT_EQ(Stored("Scene"), 5);
     EXPECT_EQ(Stored("LevelNumber"), 2) << "read with default 1";
 
     e.LoadSceneNow(9);
-    LevelManager::Instance()->LoadNextLevel();
+    LevelManager::Instance(e)->LoadNextLevel();
     game.RunFrames(1);
     EXPECT_EQ(e.ActiveBuildIndex(), 3) << "level 2 is played once only";
     EXPECT_EQ(Stored("Scene"), 3);
@@ -82,7 +82,7 @@ TEST_F(LevelFlow, NextLevelStoresTheIndexCountsTheLevelAndWrapsPastTheLast) {
 TEST_F(LevelFlow, LevelNumberStopsAtTheLargestInteger) {
     StartIn(10, 2);
     e.GetPrefs().SetInt("LevelNumber", std::numeric_limits<int>::max());
-    LevelManager::Instance()->LoadNextLevel();
+    LevelManager::Instance(e)->LoadNextLevel();
     game.RunFrames(1);
     EXPECT_EQ(Stored("LevelNumber"), std::numeric_limits<int>::max());
 }
@@ -95,7 +95,7 @@ TEST_F(LevelFlow, RestartReloadsTheLevelAndKillsItsTweensUncompleted) {
         .OnComplete([&completed] { completed = true; });
     game.RunFrames(3);
     engine::Handle<engine::GameObject> before(e.Find("Level"));
-    LevelManager::Instance()->RestartLevel();
+    LevelManager::Instance(e)->RestartLevel();
     const float atRestart = value;
     game.RunFrames(120);
     EXPECT_EQ(e.ActiveBuildIndex(), 2);

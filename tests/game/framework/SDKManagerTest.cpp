@@ -38,7 +38,7 @@ TEST(SDKManager, ALevelStartIsSentWithTheCounterAndEverySceneEndIsAFailure) {
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "Event Debug Level Start Level_001"), 1);
     EXPECT_EQ(analytics.InitializeCount(), 0);  // only the logo scene starts analytics
 
-    EventManager::SceneEndEvent();
+    EventManager::SceneEndEvent(game.Engine());
     ASSERT_EQ(analytics.Progressions().size(), 2u);
     EXPECT_EQ(analytics.Progressions()[1].status, ProgressionStatus::Fail);
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "Event Debug Level Fail Level_001"), 1);
@@ -50,7 +50,7 @@ TEST(SDKManager, ASceneEndWithoutAGameManagerIsReportedAsAFailedLevel) {
     game.Engine().GetPrefs().SetInt("CurrentLevel", 12);
     ASSERT_TRUE(game.Load(Fixture("sdk_no_game_manager")));
     game.RunFrames(1);
-    EventManager::SceneEndEvent();
+    EventManager::SceneEndEvent(game.Engine());
     const auto progressions = Analytics::Of(game.Engine()).Progressions();
     ASSERT_EQ(progressions.size(), 2u);
     EXPECT_EQ(progressions[1].status, ProgressionStatus::Fail);

@@ -24,8 +24,8 @@ protected:
     gametest::GameHarness game;
     engine::Engine& e = game.Engine();
 
-    RoleLoader() { EventManager::OnSceneStart().Subscribe(&CountSceneStart); }
-    ~RoleLoader() override { EventManager::OnSceneStart().Unsubscribe(&CountSceneStart); }
+    RoleLoader() { EventManager::OnSceneStart(e).Subscribe(&CountSceneStart); }
+    ~RoleLoader() override { EventManager::OnSceneStart(e).Unsubscribe(&CountSceneStart); }
 
     void UseBuild(const std::vector<std::string>& fixtures) {
         auto& loader = *e.GetSubsystem<engine::data::DataLoader>();
@@ -75,7 +75,7 @@ TEST_F(RoleLoader, LogoWaitsASecondThenLoadingLoadsTheCounterLevelAsynchronously
     while (e.ActiveBuildIndex() == 1 && frames < 120) {
         game.RunFrames(1);
         ++frames;
-        if (e.ActiveBuildIndex() == 1 && SceneSystem::Instance()) progress.push_back(SceneSystem::Instance()->LoadingProgress());
+        if (e.ActiveBuildIndex() == 1 && SceneSystem::Instance(e)) progress.push_back(SceneSystem::Instance(e)->LoadingProgress());
     }
     EXPECT_EQ(e.ActiveBuildIndex(), 4) << "level 8 of five level scenes";
     EXPECT_GE(frames, 30 + 2) << "0.5 s, then a load over at least two frames";
@@ -90,15 +90,15 @@ TEST_F(RoleLoader, TheSceneEndLoadsTheCounterLevelAtOnceOrThroughTheInterstitial
     UseGameBuild();
     ASSERT_TRUE(e.LoadSceneNow(2));
     game.RunFrames(1);
-    PreferenceManager::Instance()->SetCurrentLevel(2);
-    EventManager::SceneEndEvent();
+    PreferenceManager::Instance(e)->SetCurrentLevel(2);
+    EventManager::SceneEndEvent(e);
     game.RunFrames(1);
     EXPECT_EQ(e.ActiveBuildIndex(), 3);
 
     UseGameBuild("flow_interstitial");
     ASSERT_TRUE(e.LoadSceneNow(2));
     game.RunFrames(1);
-    EventManager::SceneEndEvent();
+    EventManager::SceneEndEvent(e);
     EXPECT_GE(FramesUntilScene(3), 30 + 2) << "0.5 s, then the asynchronous load";
 }
 
@@ -108,7 +108,7 @@ TEST_F(RoleLoader, EveryLoaderListensToTheSceneEndAndOneWithoutARoleDoesNothingE
     ASSERT_TRUE(e.LoadSceneNow(0));
     game.RunFrames(90);
     EXPECT_EQ(e.ActiveBuildIndex(), 0);
-    EventManager::SceneEndEvent();
+    EventManager::SceneEndEvent(e);
     game.RunFrames(1);
     EXPECT_EQ(e.ActiveBuildIndex(), 3);
 }
@@ -118,8 +118,8 @@ TEST_F(RoleLoader, ASingleSceneGameAlwaysLoadsTheFirstLevel) {
     ASSERT_TRUE(e.LoadSceneNow(4));
     game.RunFrames(1);
     for (const int level : {1, 3, 7}) {
-        PreferenceManager::Instance()->SetCurrentLevel(level);
-        SceneSystem::Instance()->RestartGame();
+        PreferenceManager::Instance(e)->SetCurrentLevel(level);
+        SceneSystem::Instance(e)->RestartGame();
         game.RunFrames(1);
         EXPECT_EQ(e.ActiveBuildIndex(), 2) << level;
     }
@@ -132,7 +132,7 @@ TEST_F(RoleLoader, ABuildWithoutALevelSceneLogsAndLoadsNothing) {
     game.RunFrames(60);
     EXPECT_EQ(e.ActiveBuildIndex(), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "no level scene"), 1);
-    EventManager::SceneEndEvent();
+    EventManager::SceneEndEvent(e);
     game.RunFrames(1);
     EXPECT_EQ(e.ActiveBuildIndex(), 1);
 }
@@ -140,14 +140,14 @@ TEST_F(RoleLoader, ABuildWithoutALevelSceneLogsAndLoadsNothing) {
 TEST_F(RoleLoader, TheLevelCounterCountsUpAndStopsAtTheLargestInteger) {
     UseGameBuild();
     ASSERT_TRUE(e.LoadSceneNow(2));
-    PreferenceManager& prefs = *PreferenceManager::Instance();
+    PreferenceManager& prefs = *PreferenceManager::Instance(e);
     EXPECT_EQ(prefs.CurrentLevel(), 1) << "nothing stored";
     prefs.AdvanceCurrentLevel();
     EXPECT_EQ(e.GetPrefs().GetInt("CurrentLevel"), 2);
     prefs.SetCurrentLevel(std::numeric_limits<int>::max());
     prefs.AdvanceCurrentLevel();
     EXPECT_EQ(prefs.CurrentLevel(), std::numeric_limits<int>::max());
-    EventManager::SceneEndEvent();
+    EventManager::SceneEndEvent(e);
     game.RunFrames(1);
     EXPECT_EQ(e.ActiveBuildIndex(), SceneSystem::LevelScene(std::numeric_limits<int>::max(), 7));
 }
@@ -155,18 +155,18 @@ TEST_F(RoleLoader, TheLevelCounterCountsUpAndStopsAtTheLargestInteger) {
 TEST_F(RoleLoader, TheFirstLoaderOfAScenesIsTheInstanceUntilItsSceneGoes) {
     UseGameBuild();
     ASSERT_TRUE(e.LoadSceneNow(2));
-    engine::Handle<SceneSystem> first = SceneSystem::Instance();
-    engine::Handle<PreferenceManager> prefs = PreferenceManager::Instance();
+    engine::Handle<SceneSystem> first = SceneSystem::Instance(e);
+    engine::Handle<PreferenceManager> prefs = PreferenceManager::Instance(e);
     ASSERT_TRUE(first);
     e.CreateObject("Second").AddComponent<SceneSystem>();
     e.CreateObject("SecondPrefs").AddComponent<PreferenceManager>();
-    EXPECT_EQ(SceneSystem::Instance(), first);
-    EXPECT_EQ(PreferenceManager::Instance(), prefs);
+    EXPECT_EQ(SceneSystem::Instance(e), first);
+    EXPECT_EQ(PreferenceManager::Instance(e), prefs);
     e.LoadScene(3);
     game.RunFrames(1);
     EXPECT_FALSE(first);
-    ASSERT_TRUE(SceneSystem::Instance());
-    EXPECT_EQ(SceneSystem::Instance()->GetGameObject().GetScene().GetBuildIndex(), 3);
+    ASSERT_TRUE(SceneSystem::Instance(e));
+    EXPECT_EQ(SceneSystem::Instance(e)->GetGameObject().GetScene().GetBuildIndex(), 3);
 }
 
 TEST_F(RoleLoader, TheTestLoaderStepsByIndexAndStaysOnTheLastScene) {
@@ -184,7 +184,7 @@ TEST_F(RoleLoader, TheTestLoaderStepsByIndexAndStaysOnTheLastScene) {
     EXPECT_EQ(e.ActiveBuildIndex(), 2) << "a scene without a next button has no listener and no failure";
 
     engine::LogCapture log;
-    TestSceneLoader::Instance()->LoadNextScene();
+    TestSceneLoader::Instance(e)->LoadNextScene();
     game.RunFrames(1);
     EXPECT_EQ(e.ActiveBuildIndex(), 2) << "past the last scene the engine keeps the scene";
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "not in the build"), 1);

@@ -56,10 +56,10 @@ TEST(StaticInstance, LastCreatedWinsAndNoneIsDestroyed) {
     Engine e;
     Tracker& first = e.CreateObject("A").AddComponent<Tracker>();
     Tracker& second = e.CreateObject("B").AddComponent<Tracker>();
-    EXPECT_EQ(Tracker::Instance().Get(), &second);
+    EXPECT_EQ(Tracker::Instance(e).Get(), &second);
     e.RunFrame();
     EXPECT_TRUE(Handle<Tracker>(first));
-    EXPECT_EQ(Tracker::Instance().Get(), &second);
+    EXPECT_EQ(Tracker::Instance(e).Get(), &second);
 }
 
 TEST(Singleton, DuplicateInOneSceneRemovesItsObjectAndKeepsTheFirst) {
@@ -68,14 +68,14 @@ TEST(Singleton, DuplicateInOneSceneRemovesItsObjectAndKeepsTheFirst) {
     std::vector<GameObject*> roots = e.GetActiveScene().GetRootObjects();
     ASSERT_EQ(roots.size(), 2u);
     Handle<Reader> first(roots[0]->GetComponent<Reader>());
-    EXPECT_EQ(Reader::Instance(), first);
+    EXPECT_EQ(Reader::Instance(e), first);
     EXPECT_FALSE(roots[0]->IsDestroyPending());
     EXPECT_TRUE(roots[1]->IsDestroyPending());
 
     e.RunFrame();
     EXPECT_EQ(ReadersIn(e), std::vector<Handle<Reader>>{first});
     EXPECT_EQ(e.GetActiveScene().GetRootObjects().size(), 1u);
-    EXPECT_EQ(Reader::Instance(), first);
+    EXPECT_EQ(Reader::Instance(e), first);
 }
 
 TEST(Singleton, DuplicateRunsItsOwnCreationWorkBeforeItGoes) {
@@ -84,45 +84,46 @@ TEST(Singleton, DuplicateRunsItsOwnCreationWorkBeforeItGoes) {
     Reader& duplicate = e.CreateObject("R1").AddComponent<Reader>();
     EXPECT_EQ(duplicate.ownAwakeWork, 1);
     EXPECT_TRUE(duplicate.GetGameObject().IsDestroyPending());
-    EXPECT_EQ(Reader::Instance().Get(), &first);
+    EXPECT_EQ(Reader::Instance(e).Get(), &first);
 }
 
 TEST(Singleton, ReplacingTheSceneHandsTheInstanceToTheNewScenesOne) {
     Engine e;
     e.SetBuildList({SceneWith<Reader>("A", 1), SceneWith<Reader>("B", 1), SceneEntry{"Empty", {}}});
     ASSERT_TRUE(e.LoadSceneNow(0));
-    Handle<Reader> fromA = Reader::Instance();
+    Handle<Reader> fromA = Reader::Instance(e);
     ASSERT_TRUE(fromA);
 
     e.LoadScene(1);
     e.RunFrame();
     EXPECT_FALSE(fromA) << "A's reader died with its scene";
-    ASSERT_TRUE(Reader::Instance());
-    EXPECT_EQ(Reader::Instance()->GetGameObject().GetName(), "B0");
+    ASSERT_TRUE(Reader::Instance(e));
+    EXPECT_EQ(Reader::Instance(e)->GetGameObject().GetName(), "B0");
 
     e.LoadScene(2);
     e.RunFrame();
-    EXPECT_FALSE(Reader::Instance()) << "a destroyed instance reads empty";
+    EXPECT_FALSE(Reader::Instance(e)) << "a destroyed instance reads empty";
 }
 
-TEST(Singleton, AnInstanceFromAnEngineThatIsGoneReadsEmpty) {
+TEST(Singleton, EachEngineHasItsOwnInstanceAndOneGoneLeavesTheOtherAlone) {
+    Engine second;
+    Reader* inSecond = nullptr;
     {
         Engine first;
-        first.CreateObject("R").AddComponent<Reader>();
-        ASSERT_TRUE(Reader::Instance());
+        Reader& inFirst = first.CreateObject("R").AddComponent<Reader>();
+        inSecond = &second.CreateObject("R").AddComponent<Reader>();
+        EXPECT_FALSE(inSecond->GetGameObject().IsDestroyPending()) << "not a duplicate of the first engine's";
+        EXPECT_EQ(Reader::Instance(first).Get(), &inFirst);
+        EXPECT_EQ(Reader::Instance(second).Get(), inSecond);
     }
-    EXPECT_FALSE(Reader::Instance());
-    Engine second;
-    Reader& r = second.CreateObject("R").AddComponent<Reader>();
-    EXPECT_FALSE(r.GetGameObject().IsDestroyPending());
-    EXPECT_EQ(Reader::Instance().Get(), &r);
+    EXPECT_EQ(Reader::Instance(second).Get(), inSecond);
 }
 
 TEST(PersistentSingleton, SurvivesLoadsAndItsCopyInAReloadedSceneRemovesItself) {
     Engine e;
     e.SetBuildList({SceneWith<Keeper>("Keeper", 1), SceneEntry{"Level", {}}});
     ASSERT_TRUE(e.LoadSceneNow(0));
-    Handle<Keeper> keeper = Keeper::Instance();
+    Handle<Keeper> keeper = Keeper::Instance(e);
     ASSERT_TRUE(keeper);
     EXPECT_TRUE(keeper->GetGameObject().IsPersistent());
     keeper->state = 7;
@@ -136,7 +137,7 @@ TEST(PersistentSingleton, SurvivesLoadsAndItsCopyInAReloadedSceneRemovesItself) 
     e.RunFrame();
 
     ASSERT_TRUE(keeper);
-    EXPECT_EQ(Keeper::Instance(), keeper);
+    EXPECT_EQ(Keeper::Instance(e), keeper);
     EXPECT_EQ(keeper->state, 7);
     EXPECT_GT(keeper->updates, updatesAfterReload) << "the first one keeps running";
     EXPECT_EQ(e.FindObjectsOfType<Keeper>(true).size(), 1u);
@@ -156,7 +157,7 @@ TEST(PersistentSingleton, ADuplicateIsKeptAcrossLoadsUntilItsDestructionIsCarrie
     Handle<Keeper> dup(duplicate);
     e.RunFrame();
     EXPECT_FALSE(dup);
-    EXPECT_EQ(Keeper::Instance().Get(), &first);
+    EXPECT_EQ(Keeper::Instance(e).Get(), &first);
 }
 
 TEST(Singletons, QuittingEmptiesTheInstanceAndDestroysTheObject) {
@@ -169,9 +170,9 @@ TEST(Singletons, QuittingEmptiesTheInstanceAndDestroysTheObject) {
     Handle<Tracker> t(tracker);
 
     e.Quit();
-    EXPECT_FALSE(Reader::Instance());
-    EXPECT_FALSE(Keeper::Instance());
-    EXPECT_FALSE(Tracker::Instance());
+    EXPECT_FALSE(Reader::Instance(e));
+    EXPECT_FALSE(Keeper::Instance(e));
+    EXPECT_FALSE(Tracker::Instance(e));
     EXPECT_TRUE(reader.GetGameObject().IsDestroyPending());
     EXPECT_TRUE(keeper.GetGameObject().IsDestroyPending());
     e.RunFrame();

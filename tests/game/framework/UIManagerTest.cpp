@@ -38,7 +38,7 @@ TEST(UIManager, InALevelItShowsTheInLevelCanvasAndNextLevelStoresTheNextCounter)
     EXPECT_FALSE(CanvasChild(e, 0).IsActiveSelf());
     EXPECT_FALSE(CanvasChild(e, 1).IsActiveSelf());
     EXPECT_TRUE(CanvasChild(e, 2).IsActiveSelf());
-    const UIManager& ui = *UIManager::Instance();
+    const UIManager& ui = *UIManager::Instance(game.Engine());
     EXPECT_EQ(ui.NextLevelButton()->GetGameObject().GetName(), "NextLevelButton");
     EXPECT_EQ(ui.LevelNumberText()->GetGameObject().GetName(), "LevelNumberText");
 
@@ -68,9 +68,9 @@ TEST(UIManager, ASecondUIManagerRemovesItsOwnObjectAndTheFirstKeepsItsReferences
     ASSERT_TRUE(game.Load(Fixture("ui_game")));
     game.RunFrames(1);
     EXPECT_EQ(game.Engine().Find("SecondUI"), nullptr);
-    ASSERT_TRUE(UIManager::Instance());
-    EXPECT_EQ(UIManager::Instance()->GetGameObject().GetName(), "Managers");
-    EXPECT_TRUE(UIManager::Instance()->InGameCanvas());
+    ASSERT_TRUE(UIManager::Instance(game.Engine()));
+    EXPECT_EQ(UIManager::Instance(game.Engine())->GetGameObject().GetName(), "Managers");
+    EXPECT_TRUE(UIManager::Instance(game.Engine())->InGameCanvas());
 }
 
 TEST(UIManager, WithRoleNoneTheCanvasesKeepTheirStatesAndTheButtonsAreStillWired) {
@@ -91,7 +91,7 @@ TEST(UIManager, AMissingChildIsReportedOnceWithItsPathAndWhatNeedsItIsSkipped) {
     engine::LogCapture log;
     ASSERT_TRUE(game.Load(Fixture("ui_broken")));
     game.RunFrames(2);
-    const UIManager& ui = *UIManager::Instance();
+    const UIManager& ui = *UIManager::Instance(game.Engine());
     EXPECT_TRUE(ui.InGameCanvas());
     EXPECT_FALSE(ui.NextLevelButton());
     EXPECT_FALSE(ui.LevelNumberText());

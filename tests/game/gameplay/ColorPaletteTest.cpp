@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/gameplay/ColorPaletteAdjuster.h"
 #include "game/gameplay/ColorPaletteSO.h"
+#include "game/utils/Helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,43 @@ TEST_F(PaletteTest, AnInvalidCodePaintsWhiteAndTheSwitchGoesOn) {
     EXPECT_FLOAT_EQ(game.Engine().Find("Frame")->GetComponent<engine::SpriteRenderer>()->GetColor().r, 0x60 / 255.0f);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "There is no such a hex code"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "WHÝTE"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The palette button of a real level: the choice outlives the level and the run.
+TEST(PaletteChoice, IsKeptAcrossRetryTheNextLevelAndANewRun) {
+    const auto background = [](GameHarness& game) {
+        return VornGames::Utils::Helpers::MainCamera(game.Engine())->GetBackgroundColor();
+    };
+    const auto pressPalette = [](GameHarness& game) {
+        game.Play(R"({"frames": [{"frame": 0, "touches": [{"id": 0, "phase": "Began", "x": 540, "y": 95}]},
+                                 {"frame": 2, "touches": [{"id": 0, "phase": "Ended", "x": 540, "y": 95}]}]})");
+        game.RunFrames(4);
+    };
+    GameHarness game;
+    ASSERT_TRUE(game.LoadBuildIndex(3));
+    game.RunFrames(2);
+    const engine::Color before = background(game);
+    pressPalette(game);
+    const engine::Color chosen = background(game);
+    ASSERT_NE(chosen, before) << "the button paints the next palette";
+    const std::string name = game.Engine().GetPrefs().GetString("Palette");
+    ASSERT_FALSE(name.empty());
+
+    for (int level : {3, 4, 20}) {  // RETRY reloads the level; 4 and 20 list the palettes in other orders
+        ASSERT_TRUE(game.LoadBuildIndex(level));
+        game.RunFrames(2);
+        EXPECT_EQ(background(game), chosen) << "level " << level;
+    }
+    // A new run finds the choice in the preference store.
+    GameHarness again;
+    again.Engine().GetPrefs().SetString("Palette", name);
+    ASSERT_TRUE(again.LoadBuildIndex(5));
+    again.RunFrames(2);
+    EXPECT_EQ(background(again), chosen);
 }
 
 }  // namespace

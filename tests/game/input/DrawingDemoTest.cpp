@@ -54,7 +54,7 @@ TEST(DrawingDemo, ItsStrokesStayWithinTheBudgetStopAtTheBlockedAreaAndPullThePin
     GameHarness game;
     PlayDemo(game);
     auto& manager = *game.Engine().FindObjectOfType<VornGames::LineManager>();
-    EXPECT_FLOAT_EQ(Reader().MaxDrawingLength(), 12.0f);
+    EXPECT_FLOAT_EQ(Reader(game.Engine()).MaxDrawingLength(), 12.0f);
     EXPECT_EQ(manager.LineCount(), 3);
     EXPECT_LE(manager.InkLength(), 12.5f) << "the oldest line gave its start back";
     const Line& stopped = *Lines(game.Engine()).back();

@@ -100,7 +100,7 @@ inline std::vector<engine::Vec2> Walk(engine::Vec2 from, engine::Vec2 step, int 
     return points;
 }
 
-inline VornGames::InputReader& Reader() { return *VornGames::InputReader::Instance(); }
+inline VornGames::InputReader& Reader(engine::Engine& engine) { return *VornGames::InputReader::Instance(engine); }
 
 // The drawn lines in creation order (templates are not found).
 inline std::vector<Line*> Lines(engine::Engine& engine) { return engine.FindObjectsOfType<Line>(); }

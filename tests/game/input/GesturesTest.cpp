@@ -44,11 +44,12 @@ struct SwipeCase {
     const char* expected;  // "" for none
 };
 
-const char* FlagSet() {
-    if (InputManager::SwipeLeft) return "left";
-    if (InputManager::SwipeRight) return "right";
-    if (InputManager::SwipeUp) return "up";
-    if (InputManager::SwipeDown) return "down";
+const char* FlagSet(engine::Engine& engine) {
+    const InputManager::Gestures& flags = InputManager::Flags(engine);
+    if (flags.SwipeLeft) return "left";
+    if (flags.SwipeRight) return "right";
+    if (flags.SwipeUp) return "up";
+    if (flags.SwipeDown) return "down";
     return "";
 }
 
@@ -63,13 +64,13 @@ TEST(GestureThresholds, MoreThanOneHundredPixelsIsOneSwipeAlongTheLongerAxisAndT
         ASSERT_TRUE(game.Load(gametest::FixturePath("game/input/fixtures/gestures.json")));
         game.Play(Timeline(Swipe(0, c.dx, c.dy)));
         game.RunFrames(1);
-        EXPECT_TRUE(InputManager::Tap);  // every press taps, a swipe-to-be too
-        EXPECT_STREQ(FlagSet(), "");
+        EXPECT_TRUE(InputManager::Flags(game.Engine()).Tap);  // every press taps, a swipe-to-be too
+        EXPECT_STREQ(FlagSet(game.Engine()), "");
         game.RunFrames(1);
-        EXPECT_FALSE(InputManager::Tap);
-        EXPECT_STREQ(FlagSet(), c.expected);
+        EXPECT_FALSE(InputManager::Flags(game.Engine()).Tap);
+        EXPECT_STREQ(FlagSet(game.Engine()), c.expected);
         game.RunFrames(1);  // the press is forgotten: one press, one swipe at most
-        EXPECT_STREQ(FlagSet(), "");
+        EXPECT_STREQ(FlagSet(game.Engine()), "");
     }
 }
 
@@ -82,23 +83,23 @@ TEST_F(Gestures, LanesStopAtTheLimitsAndEachMoveEndsExactlyOnItsLane) {
     game.Play(Timeline(frames));
     game.RunFrames(60);
     EXPECT_EQ(RunnerX(), 6.0f);
-    EXPECT_EQ(InputManager::Instance()->SwipeCount(), 2);
+    EXPECT_EQ(InputManager::Instance(game.Engine())->SwipeCount(), 2);
     game.RunFrames(100);
     EXPECT_EQ(RunnerX(), -6.0f);
-    EXPECT_EQ(InputManager::Instance()->SwipeCount(), -2);
-    EXPECT_FALSE(InputManager::Instance()->IsMoving());
+    EXPECT_EQ(InputManager::Instance(game.Engine())->SwipeCount(), -2);
+    EXPECT_FALSE(InputManager::Instance(game.Engine())->IsMoving());
 }
 
 TEST_F(Gestures, ASwipeDuringALaneMoveIsLost) {
     engine::LogCapture log;
     game.Play(Timeline(Swipe(0, 150, 0) + "," + Swipe(5, 150, 0)));
     game.RunFrames(3);
-    EXPECT_TRUE(InputManager::Instance()->IsMoving());
+    EXPECT_TRUE(InputManager::Instance(game.Engine())->IsMoving());
     EXPECT_GT(RunnerX(), 0.0f);
     EXPECT_LT(RunnerX(), 3.0f);
     game.RunFrames(40);
     EXPECT_EQ(RunnerX(), 3.0f);
-    EXPECT_EQ(InputManager::Instance()->SwipeCount(), 1);
+    EXPECT_EQ(InputManager::Instance(game.Engine())->SwipeCount(), 1);
     EXPECT_GT(log.Count(engine::LogLevel::Info, "target X : "), 0);
 }
 
@@ -124,7 +125,7 @@ TEST_F(Gestures, HoldToMoveFollowsASlidingFingerWithinItsLimits) {
 
 TEST_F(Gestures, TheJoystickDirectionIsAUnitVectorAndAFlatDragIsNoMovement) {
     auto& runner = E().Find("Runner")->GetTransform();
-    const JoystickMovement& stick = *JoystickMovement::Instance();
+    const JoystickMovement& stick = *JoystickMovement::Instance(game.Engine());
     game.RunFrames(1);  // the joystick's first frame takes its rest place
     game.Play(Timeline(Touch(0, "Began", 200, 700) + "," + Touch(1, "Moved", 209, 707) + "," +
                        Touch(2, "Moved", 260, 700) + "," + Touch(3, "Moved", 600, 1100) + "," +

@@ -35,7 +35,7 @@ protected:
     void Load(DrawingSettings settings = {}) {
         ASSERT_TRUE(LoadDrawing(game, settings));
         game.RunFrames(1);  // first frames: masks built, listeners subscribed
-        counts.Listen(Reader());
+        counts.Listen(Reader(game.Engine()));
     }
     GameHarness game;
     EventCounts counts;
@@ -45,16 +45,16 @@ TEST_F(InputReaderTest, AStrokeDrawsALineFromTheFirstMovedPointAndCountsTheWhole
     Load();
     game.Play(Stroke(Walk({-2.0f, 0.0f}, {0.5f, 0.0f}, 5)));
     game.RunFrames(1);
-    EXPECT_TRUE(Reader().IsSketching());
+    EXPECT_TRUE(Reader(game.Engine()).IsSketching());
     game.RunFrames(5);
     ASSERT_EQ(Lines(game.Engine()).size(), 1u);
     const Line& line = *Lines(game.Engine())[0];
     ExpectPoints(line, {{-1.5f, 0.0f}, {-1.0f, 0.0f}, {-0.5f, 0.0f}, {0.0f, 0.0f}});
     EXPECT_EQ(line.GetComponent<engine::LineRenderer>()->GetPositionCount(), 4) << "drawn on screen";
-    EXPECT_NEAR(Reader().CurrentLineTotalLength, 2.0f, kNear) << "the touch-down point counts too";
+    EXPECT_NEAR(Reader(game.Engine()).CurrentLineTotalLength, 2.0f, kNear) << "the touch-down point counts too";
     EXPECT_EQ(counts.sketchBegins, 1);
-    EXPECT_FALSE(Reader().IsSketching());
-    EXPECT_EQ(Reader().CurrentLine.Get(), &line);
+    EXPECT_FALSE(Reader(game.Engine()).IsSketching());
+    EXPECT_EQ(Reader(game.Engine()).CurrentLine.Get(), &line);
 }
 
 // In-plane rays see edges: the line is in the physics world as soon as its second point is taken.
@@ -100,8 +100,8 @@ TEST_P(StrokeShapes, TheLineAndTheUsedLengthFollowTheSurfaceAndTheBlockedAreas) 
     ASSERT_EQ(static_cast<int>(lines.size()), c.lines);
     EXPECT_EQ(counts.sketchBegins, c.lines);
     if (!lines.empty()) ExpectPoints(*lines.back(), c.points);
-    EXPECT_NEAR(Reader().CurrentLineTotalLength, c.used, kNear);
-    EXPECT_FALSE(Reader().IsSketching());
+    EXPECT_NEAR(Reader(game.Engine()).CurrentLineTotalLength, c.used, kNear);
+    EXPECT_FALSE(Reader(game.Engine()).IsSketching());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,7 +144,7 @@ TEST_F(InputReaderTest, TheMoveThatCrossesTheBudgetIsAppliedInFullAndTheNextFram
     game.Play(Stroke(Walk({0, 0}, {0.4f, 0}, 6)));
     game.RunFrames(4);  // down, then 0.4, 0.8, 1.2
     EXPECT_EQ(counts.notAllowed, 0);
-    EXPECT_NEAR(Reader().CurrentLineTotalLength, 1.2f, kNear);
+    EXPECT_NEAR(Reader(game.Engine()).CurrentLineTotalLength, 1.2f, kNear);
     game.RunFrames(1);
     EXPECT_EQ(counts.notAllowed, 1);
     game.RunFrames(3);
@@ -158,11 +158,11 @@ TEST_F(InputReaderTest, ATouchOnThePinTakesItAndDrawsNothingUntilItEnds) {
     game.Play(Timeline({{0, "Began", {-3, -6}}, {1, "Moved", {-2.5f, -6}}, {2, "Moved", {-2, -6}}, {3, "Ended", {-2, -6}}}));
     game.RunFrames(3);
     EXPECT_EQ(counts.pinPulls, 1);
-    EXPECT_NE(Reader().CurrentIClickable(), nullptr);
+    EXPECT_NE(Reader(game.Engine()).CurrentIClickable(), nullptr);
     EXPECT_EQ(counts.notAllowed, before) << "no draw step while the pin is held";
     EXPECT_NEAR(game.Engine().Find("Pin")->GetTransform().GetPosition().x, -2.0f, kNear);
     game.RunFrames(1);
-    EXPECT_EQ(Reader().CurrentIClickable(), nullptr);
+    EXPECT_EQ(Reader(game.Engine()).CurrentIClickable(), nullptr);
     EXPECT_EQ(counts.notAllowed, before + 1) << "released first, then the draw step runs";
 }
 

@@ -36,7 +36,7 @@ protected:
     void Load(DrawingSettings settings) {
         ASSERT_TRUE(LoadDrawing(game, settings));
         game.RunFrames(1);
-        counts.Listen(Reader());
+        counts.Listen(Reader(game.Engine()));
     }
     VornGames::LineManager& Manager() { return *game.Engine().FindObjectOfType<VornGames::LineManager>(); }
     std::vector<Line*> DrawnLines() { return Lines(game.Engine()); }
@@ -54,11 +54,11 @@ TEST_F(LineManagerTest, TheOldestLineLosesItsFirstKMinusOnePointsAndDrawingGoesO
     game.RunFrames(1);  // refused: the first two points go, their 1 unit comes back
     EXPECT_EQ(counts.notAllowed, 1);
     ExpectLine(*DrawnLines()[0], {-2, -1.5f}, 0);
-    EXPECT_NEAR(Reader().CurrentLineTotalLength, 1.0f, kNear);
+    EXPECT_NEAR(Reader(game.Engine()).CurrentLineTotalLength, 1.0f, kNear);
     game.RunFrames(4);  // -0.5 drawn, trimmed again, 0.5 drawn, up
     ASSERT_EQ(DrawnLines().size(), 1u);
     ExpectLine(*DrawnLines()[0], {-0.5f, 0.5f}, 0);
-    EXPECT_NEAR(Reader().CurrentLineTotalLength, 1.5f, kNear);
+    EXPECT_NEAR(Reader(game.Engine()).CurrentLineTotalLength, 1.5f, kNear);
     EXPECT_EQ(Manager().LineCount(), 1);
     EXPECT_NEAR(Manager().InkLength(), 1.0f, kNear);
 }
@@ -68,7 +68,7 @@ TEST_F(LineManagerTest, ACutOfOneTrimsNothingSoDrawingStaysBlocked) {
     game.Play(Stroke(Walk({-3.5f, 0}, {0.5f, 0}, 8)));
     game.RunFrames(10);
     ExpectLine(*DrawnLines()[0], {-3, -2.5f}, 0);
-    EXPECT_NEAR(Reader().CurrentLineTotalLength, 1.0f, kNear);
+    EXPECT_NEAR(Reader(game.Engine()).CurrentLineTotalLength, 1.0f, kNear);
     EXPECT_EQ(counts.notAllowed, 7);
 }
 
@@ -86,12 +86,12 @@ TEST_F(LineManagerTest, AnExactKLineShrinksToAPointThenGoesAndTheNextLineIsCut) 
     game.RunFrames(9);
     ASSERT_EQ(DrawnLines().size(), 2u);
     ExpectLine(*DrawnLines()[0], {-2}, 2);
-    EXPECT_NEAR(Reader().CurrentLineTotalLength, 1.0f, kNear);
+    EXPECT_NEAR(Reader(game.Engine()).CurrentLineTotalLength, 1.0f, kNear);
     EXPECT_EQ(DrawnLines()[0]->GetComponent<engine::EdgeCollider2D>()->GetEdgeCount(), 0) << "one point is no edge";
     game.RunFrames(4);
     ASSERT_EQ(DrawnLines().size(), 1u);
     ExpectLine(*DrawnLines()[0], {-2}, 0);
-    EXPECT_NEAR(Reader().CurrentLineTotalLength, 1.0f, kNear);
+    EXPECT_NEAR(Reader(game.Engine()).CurrentLineTotalLength, 1.0f, kNear);
 }
 
 TEST_F(LineManagerTest, ATapLineGoesAtTheFirstTrimWithoutGivingLengthBack) {
@@ -106,7 +106,7 @@ TEST_F(LineManagerTest, ATapLineGoesAtTheFirstTrimWithoutGivingLengthBack) {
     game.RunFrames(2);
     ASSERT_EQ(DrawnLines().size(), 1u);
     ExpectLine(*DrawnLines()[0], {-2}, 0);
-    EXPECT_NEAR(Reader().CurrentLineTotalLength, 0.5f, kNear);
+    EXPECT_NEAR(Reader(game.Engine()).CurrentLineTotalLength, 0.5f, kNear);
 }
 
 // The open stroke's line is too short to cut and the only one: it goes, the
@@ -120,8 +120,8 @@ TEST_F(LineManagerTest, AStrokeWhoseLineWasRemovedIsNotExtended) {
                         {10, "Began", {0, 3}}, {11, "Moved", {0.3f, 3}}, {12, "Ended", {0.3f, 3}}}));
     game.RunFrames(9);
     EXPECT_TRUE(DrawnLines().empty());
-    EXPECT_FALSE(Reader().IsSketching());
-    EXPECT_NEAR(Reader().CurrentLineTotalLength, 0.3f, kNear);
+    EXPECT_FALSE(Reader(game.Engine()).IsSketching());
+    EXPECT_NEAR(Reader(game.Engine()).CurrentLineTotalLength, 0.3f, kNear);
     game.RunFrames(5);
     ASSERT_EQ(DrawnLines().size(), 1u);
     ExpectLine(*DrawnLines()[0], {0.3f}, 3);

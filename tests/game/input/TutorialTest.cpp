@@ -31,7 +31,7 @@ protected:
     void Load(const std::function<void(nlohmann::json&)>& patch = [](nlohmann::json&) {}) {
         ASSERT_TRUE(LoadPatched(game, kFixture, patch));
         game.RunFrames(1);
-        counts.Listen(Reader());
+        counts.Listen(Reader(game.Engine()));
         hand = game.Engine().Find("Hand");
     }
     Vec3 HandAt() const { return hand->GetTransform().GetPosition(); }

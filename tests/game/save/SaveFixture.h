@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace brimtest {
 
 inline constexpr std::string_view SavePass = "brimful save test passphrase, not the build";
@@ -87,7 +89,7 @@ protected:
         return dir / SO::TextEncryption::Encrypt(name, SavePass);
     }
     [[nodiscard]] std::filesystem::path TempPath(std::string_view name) const {
-        return dir / ("temp" + SO::TextEncryption::Encrypt(name, SavePass));
+        return dir / ("temp" + SO::TextEncryption::Encrypt(name, SavePass) + "." + std::to_string(::getpid()));
     }
     // Every file name left in the folder, for "nothing else survived" checks.
     [[nodiscard]] std::vector<std::string> Files() const {

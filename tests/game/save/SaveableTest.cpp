@@ -49,7 +49,9 @@ protected:
         return Load<Resource>(*run, "Coins", "Resource")->GetAmount();
     }
     [[nodiscard]] std::vector<std::string> OnlyTheSave() const { return {SavePath("Coins").filename().string()}; }
-    [[nodiscard]] fs::path SealedPath() const { return dir / ("." + SavePath("Coins").filename().string() + ".tmp"); }
+    [[nodiscard]] fs::path SealedPath() const {
+        return dir / ("." + SavePath("Coins").filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+    }
     static bool IsRoot() { return ::geteuid() == 0; }
     void MakeReadOnly() { fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec); }
 };

@@ -119,7 +119,7 @@ TEST(LevelHud, ShowsTheLevelNumberAndAnInkMeterThatEmptiesAndThenShowsTheTrim) {
     auto& meter = *canvas->GetTransform().Find("Ink")->GetGameObject().GetComponent<VornGames::UIInkMeter>();
     auto& label = *canvas->GetTransform().Find("Ink/Label")->GetGameObject().GetComponent<engine::UiText>();
     auto& fill = *canvas->GetTransform().Find("Ink/Fill")->GetGameObject().GetComponent<engine::Image>();
-    const auto& reader = *VornGames::InputReader::Instance().Get();
+    const auto& reader = *VornGames::InputReader::Instance(game.Engine()).Get();
     EXPECT_FLOAT_EQ(meter.InkLeft(), 1.0f);
     EXPECT_EQ(label.GetText(), "INK");
 

@@ -21,7 +21,7 @@ TEST_F(LevelSelect, EachLevelKeepsTheBestStarsEverReachedThere) {
     ASSERT_EQ(Stars(), 2);
     EXPECT_EQ(Pref("BestStars_003"), 2);
 
-    VornGames::LevelManager::Instance()->RestartLevel();
+    VornGames::LevelManager::Instance(game.Engine())->RestartLevel();
     game.RunFrames(1);
     MoveBall("Water2", {-3.5f, -4.0f});  // only one ball over the cup this time
     game.RunFrames(240);

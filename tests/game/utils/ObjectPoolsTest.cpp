@@ -26,7 +26,7 @@ protected:
     Pools() { EXPECT_TRUE(game.Load(gametest::FixturePath("game/utils/fixtures/pools.json"))); }
 
     engine::Engine& E() { return game.Engine(); }
-    ObjectPoolByName& ByName() { return *ObjectPoolByName::Instance(); }
+    ObjectPoolByName& ByName() { return *ObjectPoolByName::Instance(E()); }
     GameObject& Coin() { return *E().Find("Coin"); }
     GameObject& CubeTemplate() { return E().LoadTemplate("PoolCube"); }
     // Pool objects in the scene beyond the five the fixture's spawner parks.
@@ -138,7 +138,7 @@ TEST_F(Pools, SpawnerPullsACubeAtRestAndTheShredderSendsItBackToBePulledNext) {
                              {"frame": 1, "touches": [{"id": 0, "phase": "Ended", "x": 540, "y": 300}]},
                              {"frame": 150, "touches": [{"id": 0, "phase": "Began", "x": 540, "y": 300}]},
                              {"frame": 151, "touches": [{"id": 0, "phase": "Ended", "x": 540, "y": 300}]}]})");
-    auto pool = SpawnerExample::CubePool();
+    auto pool = SpawnerExample::CubePool(E());
     ASSERT_TRUE(pool);
     EXPECT_EQ(pool->PooledCount(), 5);
     game.RunFrames(1);

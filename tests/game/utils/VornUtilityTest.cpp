@@ -34,9 +34,9 @@ TEST(FunctionDelayer, CallsRunInTheOrderTheirDelaysEndNeverInsideTheCall) {
     gametest::GameHarness game;
     ASSERT_TRUE(game.Load(gametest::FixturePath("game/utils/fixtures/delays.json")));
     std::vector<std::string> calls;
-    VornUtility::FunctionDelayer([&] { calls.push_back("1 s"); }, 1.0f);
-    VornUtility::FunctionDelayer([&] { calls.push_back("0.5 s"); }, 0.5f);
-    VornUtility::FunctionDelayer([&] { calls.push_back("0 s"); }, 0.0f);
+    VornUtility::FunctionDelayer(game.Engine(), [&] { calls.push_back("1 s"); }, 1.0f);
+    VornUtility::FunctionDelayer(game.Engine(), [&] { calls.push_back("0.5 s"); }, 0.5f);
+    VornUtility::FunctionDelayer(game.Engine(), [&] { calls.push_back("0 s"); }, 0.0f);
     EXPECT_TRUE(calls.empty());
     game.RunFrames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"0 s"}));
@@ -49,9 +49,9 @@ TEST(FunctionDelayer, CallsRunInTheOrderTheirDelaysEndNeverInsideTheCall) {
 TEST(FunctionDelayer, WithoutACoordinatorOrAfterItsSceneIsGoneTheFunctionNeverRuns) {
     gametest::GameHarness game;
     int calls = 0;
-    VornUtility::FunctionDelayer([&] { ++calls; }, 0.0f);  // no scene, no GameManager
+    VornUtility::FunctionDelayer(game.Engine(), [&] { ++calls; }, 0.0f);  // no scene, no GameManager
     ASSERT_TRUE(game.Load(gametest::FixturePath("game/utils/fixtures/delays.json")));
-    VornUtility::FunctionDelayer([&] { ++calls; }, 0.5f);
+    VornUtility::FunctionDelayer(game.Engine(), [&] { ++calls; }, 0.5f);
     game.RunFrames(10);
     ASSERT_TRUE(game.Load(gametest::FixturePath("game/utils/fixtures/pools.json")));
     game.RunFrames(60);

@@ -90,7 +90,9 @@ int RunGame(const Options& options, const engine::EngineConfig& config, std::ost
     std::unique_ptr<engine::WindowBackend> window;
     if (!config.headless) {
         std::string error;
-        window = engine::WindowBackend::Create({}, error);
+        engine::WindowSettings settings;
+        settings.iconFile = (config.assetsFolder / "icon.svg").string();
+        window = engine::WindowBackend::Create(settings, error);
         if (!window) {
             err << "brimful: " << error << "; run brimful --headless to play without a window\n";
             return 1;
@@ -110,7 +112,7 @@ int RunGame(const Options& options, const engine::EngineConfig& config, std::ost
     // without it: the recorded solutions still give every shipped level its hint.
     if (!config.headless) {
         try {
-            engine->AddSubsystem<solve::HintService>(config.assetsFolder);
+            engine->AddSubsystem<solve::HintService>(config.assetsFolder, options.level);
         } catch (const std::system_error& e) {
             engine::log::Warningf("No hint search beside the game ({}): levels without a recorded solution get no hint", e.what());
         }

@@ -77,8 +77,12 @@ HintService::Answer HintService::SearchFor(const VornGames::HintLevel& level) {
         const SearchResult result = Search(runner, JobSeed(static_cast<std::uint32_t>(level.buildIndex + 2), 0)).Run(budget, &progress_);
         if (progress_.cancel.load()) return answer;  // asked for another level meanwhile; this answer is not wanted
         if (result.best && result.best->outcome.stars >= 1) {
+            // The ghost shows the first drawn stroke: a pull or a press before it is left out.
+            Candidate strokes;
+            for (const Action& action : result.best->candidate.actions)
+                if (action.kind == ActionKind::Stroke) strokes.actions.push_back(action);
             answer.state = State::Found;
-            answer.hint = runner.TimelineOf(result.best->candidate);
+            answer.hint = runner.TimelineOf(strokes);
         }
     } catch (const std::exception& e) {
         engine::log::Infof("Hint search for {}: {}", level.sceneName, e.what());

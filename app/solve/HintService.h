@@ -1,8 +1,9 @@
 #pragma once
 // The program's hint search: the solver on a second engine, on a thread of its
 // own, for a level without a recorded solution. A request starts a search of
-// kSeconds that ends early at a perfect solution; the answer is the best
-// solution of one star or more, or nothing. The game's frame only ever reads
+// kSeconds that ends early at a perfect solution; the answer is the strokes of
+// the best solution of one star or more (its pulls and presses left out, since
+// the ghost shows the first stroke), or nothing. The game's frame only ever reads
 // the state, under a lock held for a copy, so a search never holds a frame up.
 
 #include "app/solve/Search.h"

@@ -15,9 +15,8 @@ namespace {
 
 constexpr double kDefaultSeconds = 10.0;
 
-// Until every static of the game belongs to one engine, engines cannot run on
-// two threads at once: the jobs take turns, each with its share of the time.
-constexpr JobMode kJobMode = JobMode::OneAfterAnother;
+// Every piece of game state belongs to one engine, so engines run side by side.
+constexpr JobMode kJobMode = JobMode::Threads;
 
 // To `decimals` places, dividing so the double printed is the shortest one.
 double Rounded(double value, int decimals) {

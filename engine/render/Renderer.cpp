@@ -54,8 +54,7 @@ void Renderer::OnPresent(Engine& engine) {
 void Renderer::OnSceneLoaded(Engine&, Scene&) { mainCamera_.Reset(); }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
-    const SDL_Surface* surface = screenshot_.Render(shown_, images_, shownBackground_, error);
-    return surface && WritePng(*surface, file, error);
+    return screenshot_.Save(shown_, images_, shownBackground_, file, error);
 }
 
 }  // namespace engine

@@ -46,7 +46,7 @@ public:
     [[nodiscard]] bool DrawsFrames() const { return framesWanted_ || backend_->HasWindow(); }
 
     // Renders the last shown frame at 1080 x 2340 through SDL's software renderer
-    // (made once, kept for later shots). False, with one line in `error`, when
+    // (made once, kept for later shots), a band of rows at a time. False, with one line in `error`, when
     // the file cannot be written.
     [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
 
@@ -79,7 +79,7 @@ private:
     std::vector<RenderComponent*> found_;
     std::vector<Item> items_;
     bool framesWanted_ = true;
-    SoftwareFrame screenshot_;
+    BandedScreenshot screenshot_;
 };
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #include "engine/render/Screenshot.h"
 
 #include "engine/core/LogicalScreen.h"
+#include "engine/render/PngRows.h"
 #include "engine/render/SdlDrawExecutor.h"
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -39,6 +42,44 @@ const SDL_Surface* SoftwareFrame::Render(const DrawList& list, const ImageStore&
     executor_->Draw(list, images, background);  // fills the whole screen first
     SDL_RenderFlush(renderer_.get());
     return surface_.get();
+}
+
+BandedScreenshot::BandedScreenshot() = default;
+
+BandedScreenshot::~BandedScreenshot() = default;
+
+bool BandedScreenshot::Prepare(std::string& error) {
+    if (!band_) {
+        band_.reset(SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kBandRows, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!band_) {
+            error = fmt::format("cannot make a screenshot surface: {}", SDL_GetError());
+            return false;
+        }
+    }
+    if (!renderer_) {
+        renderer_.reset(SDL_CreateSoftwareRenderer(band_.get()));
+        if (!renderer_) {
+            error = fmt::format("cannot make a software renderer: {}", SDL_GetError());
+            return false;
+        }
+        executor_ = std::make_unique<SdlDrawExecutor>(renderer_.get(), kBandRows);
+    }
+    return true;
+}
+
+bool BandedScreenshot::Save(const DrawList& list, const ImageStore& images, Color background,
+                            const std::filesystem::path& file, std::string& error) {
+    if (!Prepare(error)) return false;
+    PngRows png(file, kLogicalWidth, kLogicalHeight);
+    for (int top = 0; png.Ok() && top < kLogicalHeight; top += kBandRows) {
+        const int rows = std::min(kBandRows, kLogicalHeight - top);
+        executor_->DrawRows(list, images, background, top, rows);
+        SDL_RenderFlush(renderer_.get());
+        (void)png.Write(static_cast<const std::uint8_t*>(band_->pixels), rows, band_->pitch);
+    }
+    if (png.Finish()) return true;
+    error = png.Error();
+    return false;
 }
 
 SurfacePtr RenderToSurface(const DrawList& list, const ImageStore& images, Color background, std::string& error) {

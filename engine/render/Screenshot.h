@@ -33,6 +33,28 @@ private:
     std::unique_ptr<SdlDrawExecutor> executor_;  // its textures die before the renderer
 };
 
+// Writes frames as PNG files through a surface a band of rows high, kept for
+// later shots: each band is drawn and its rows go to the file at once, so a
+// shot takes about a megabyte where a whole frame's surface takes ten.
+class BandedScreenshot {
+public:
+    BandedScreenshot();
+    ~BandedScreenshot();
+    BandedScreenshot(const BandedScreenshot&) = delete;
+    BandedScreenshot& operator=(const BandedScreenshot&) = delete;
+
+    // False (and `error` set to one line naming the file) when it cannot be written.
+    [[nodiscard]] bool Save(const DrawList& list, const ImageStore& images, Color background,
+                            const std::filesystem::path& file, std::string& error);
+
+private:
+    bool Prepare(std::string& error);
+
+    SurfacePtr band_;
+    SdlRendererPtr renderer_;
+    std::unique_ptr<SdlDrawExecutor> executor_;
+};
+
 // A fresh surface holding the frame; null (and `error` set) on failure.
 [[nodiscard]] SurfacePtr RenderToSurface(const DrawList& list, const ImageStore& images, Color background,
                                          std::string& error);

@@ -22,7 +22,24 @@ SDL_Rect ToSdlRect(const ScreenRect& r) {
 
 }  // namespace
 
+void SdlDrawExecutor::DrawRows(const DrawList& list, const ImageStore& images, Color background, int top, int rows) {
+    // The viewport moves the screen up by whole rows: every pixel is rasterised as in a full frame.
+    const SDL_Rect viewport{0, -top, kLogicalWidth, kLogicalHeight};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    Begin(list, images, background);
+    DrawBand(list, images, {0, top, kLogicalWidth, rows});
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void SdlDrawExecutor::Draw(const DrawList& list, const ImageStore& images, Color background) {
+    Begin(list, images, background);
+    const int rows = bandRows_ > 0 ? bandRows_ : kLogicalHeight;
+    for (int top = 0; top < kLogicalHeight; top += rows)
+        DrawBand(list, images, {0, top, kLogicalWidth, std::min(rows, kLogicalHeight - top)});
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlDrawExecutor::Begin(const DrawList& list, const ImageStore& images, Color background) {
     DropStaleTextures(images);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const SDL_Color bg = ToSdl(background);
@@ -37,10 +54,6 @@ void SdlDrawExecutor::Draw(const DrawList& list, const ImageStore& images, Color
         const DrawVertex& v = list.Vertices()[i];
         vertices_[i] = SDL_Vertex{{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
     }
-    const int rows = bandRows_ > 0 ? bandRows_ : kLogicalHeight;
-    for (int top = 0; top < kLogicalHeight; top += rows)
-        DrawBand(list, images, {0, top, kLogicalWidth, std::min(rows, kLogicalHeight - top)});
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlDrawExecutor::DrawBand(const DrawList& list, const ImageStore& images, const SDL_Rect& band) {

@@ -26,8 +26,12 @@ public:
 
     // Fills the logical screen with `background`, then draws `list`.
     void Draw(const DrawList& list, const ImageStore& images, Color background);
+    // The same for the screen's rows top .. top + rows only, drawn at the top of
+    // a renderer that is `rows` high (SDL's top-left space, whole pixels).
+    void DrawRows(const DrawList& list, const ImageStore& images, Color background, int top, int rows);
 
 private:
+    void Begin(const DrawList& list, const ImageStore& images, Color background);
     SDL_Texture* TextureFor(ImageId id, const ImageStore& images);
     // Draws the list's commands within `band` (rows of SDL's top-left space).
     void DrawBand(const DrawList& list, const ImageStore& images, const SDL_Rect& band);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <span>
 
 namespace engine {
 namespace {
@@ -132,6 +133,12 @@ public:
         path_.clear();
         for (Vec2 p : local) path_.push_back(toScreen_.Apply(p));
         list_.AddPolygon(path_, c);
+    }
+
+    void ConvexPolygon(std::span<const Vec2> local, Color c) {
+        path_.clear();
+        for (Vec2 p : local) path_.push_back(toScreen_.Apply(p));
+        list_.AddConvexPolygon(path_, c);
     }
 
     void Star(Vec2 half, Color c) {
@@ -373,6 +380,79 @@ void PaintLock(Painter& p, Vec2 h, Color c) {
     p.Box(-0.05f * s, -0.72f * s, 0.05f * s, -0.4f * s, hole);
 }
 
+// A bouncer: a rounded pad on the upper part, a zigzag coil under it, a foot.
+void PaintSpring(Painter& p, Vec2 h, Color c) {
+    const float padTop = h.y, padBottom = h.y * 0.1f;
+    p.RoundedBox(-h.x, padBottom, h.x, padTop, (padTop - padBottom) * 0.5f, c);
+    const Color coil = WithAlpha(c, 0.85f);
+    const float foot = -h.y * 0.75f, thick = std::max(h.y * 0.09f, 0.004f);
+    const int turns = 6;
+    for (int i = 0; i < turns; ++i) {
+        const float x0 = -h.x * 0.8f + 1.6f * h.x * static_cast<float>(i) / turns;
+        const float x1 = -h.x * 0.8f + 1.6f * h.x * static_cast<float>(i + 1) / turns;
+        p.Bar({x0, i % 2 == 0 ? padBottom : foot}, {x1, i % 2 == 0 ? foot : padBottom}, thick, coil);
+    }
+    p.RoundedBox(-h.x * 0.85f, -h.y, h.x * 0.85f, foot, (foot + h.y) * 0.5f, WithAlpha(c, 0.7f));
+}
+
+// A teleporter's mouth: a dim disc and three arms curling into its middle.
+void PaintSwirl(Painter& p, Vec2 h, Color c) {
+    const float s = std::min(h.x, h.y);
+    p.Ellipse({0, 0}, s, s, WithAlpha(c, 0.35f));
+    for (int arm = 0; arm < 3; ++arm) {
+        const float start = 2.0f * kPi * static_cast<float>(arm) / 3.0f;
+        for (int k = 0; k < 4; ++k) {  // each arm a run of ring pieces, narrowing inwards
+            const float outer = s * (0.95f - 0.2f * static_cast<float>(k));
+            p.Band({0, 0}, outer, outer - s * 0.13f, start + 0.5f * static_cast<float>(k), start + 0.5f * static_cast<float>(k) + 0.75f, c);
+        }
+    }
+    p.Ellipse({0, 0}, s * 0.16f, s * 0.16f, c);
+}
+
+// A teleporter's exit: a ring and an arrow out along -x, where balls leave.
+void PaintSwirlExit(Painter& p, Vec2 h, Color c) {
+    const float s = std::min(h.x, h.y);
+    p.Band({0, 0}, s * 0.8f, s * 0.58f, 0.0f, 2.0f * kPi, c);
+    p.Ellipse({0, 0}, s * 0.58f, s * 0.58f, WithAlpha(c, 0.3f));
+    p.Bar({0.0f, 0.0f}, {-s * 0.55f, 0.0f}, s * 0.1f, c);
+    p.Polygon({{-s * 0.55f, -s * 0.3f}, {-s * 1.0f, 0.0f}, {-s * 0.55f, s * 0.3f}}, c);
+}
+
+// A no-draw area: a thin frame and diagonal stripes cut to the box.
+void PaintHatch(Painter& p, Vec2 h, Color c) {
+    const float edge = std::min({h.x, h.y, 0.05f});
+    p.Box(-h.x, -h.y, h.x, -h.y + edge, c);
+    p.Box(-h.x, h.y - edge, h.x, h.y, c);
+    p.Box(-h.x, -h.y, -h.x + edge, h.y, c);
+    p.Box(h.x - edge, -h.y, h.x, h.y, c);
+    const float pitch = 0.35f, width = 0.12f;  // world units across the stripes' direction, roughly
+    for (float d = -h.x - h.y; d < h.x + h.y; d += pitch) {
+        // The stripe between the lines x - y = d and x - y = d + width, clipped to the box.
+        std::array<Vec2, 8> pts{};
+        int n = 0;
+        const auto add = [&](Vec2 v) {
+            if (v.x >= -h.x - 1e-4f && v.x <= h.x + 1e-4f && v.y >= -h.y - 1e-4f && v.y <= h.y + 1e-4f && n < 8) pts[n++] = v;
+        };
+        for (float k : {d, d + width}) {  // where each line meets the box's four sides
+            add({-h.x, -h.x - k});
+            add({h.x, h.x - k});
+            add({h.y + k, h.y});
+            add({-h.y + k, -h.y});
+        }
+        for (Vec2 corner : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}}) {
+            const float x = corner.x - corner.y;
+            if (x >= d && x <= d + width) add(corner);
+        }
+        if (n < 3) continue;
+        Vec2 mid{};
+        for (int i = 0; i < n; ++i) mid = mid + pts[i] * (1.0f / static_cast<float>(n));
+        std::sort(pts.begin(), pts.begin() + n, [&](Vec2 a, Vec2 b) {
+            return std::atan2(a.y - mid.y, a.x - mid.x) < std::atan2(b.y - mid.y, b.x - mid.x);
+        });
+        p.ConvexPolygon(std::span<const Vec2>(pts.data(), static_cast<std::size_t>(n)), c);
+    }
+}
+
 }  // namespace
 
 bool IsKnownFlag(std::string_view code) {
@@ -404,6 +484,10 @@ void PaintShape(DrawList& list, const ShapeStyle& style, const Affine2& localToS
     case SpriteShape::SoundOff: PaintSound(p, h, c, false); break;
     case SpriteShape::Palette: PaintPalette(p, h, c); break;
     case SpriteShape::Lock: PaintLock(p, h, c); break;
+    case SpriteShape::Spring: PaintSpring(p, h, c); break;
+    case SpriteShape::Swirl: PaintSwirl(p, h, c); break;
+    case SpriteShape::SwirlExit: PaintSwirlExit(p, h, c); break;
+    case SpriteShape::Hatch: PaintHatch(p, h, c); break;
     }
 }
 

@@ -3,11 +3,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LogicalScreen.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlHandles.h"
+
+#include <SDL_image.h>
 
 #include <fmt/format.h>
 
 namespace engine {
 namespace {
+
+// A missing or unreadable icon leaves the platform's own: the window still opens.
+void SetIcon(SDL_Window* window, const std::string& file) {
+    if (file.empty()) return;
+    const SurfacePtr icon(IMG_Load(file.c_str()));
+    if (icon) SDL_SetWindowIcon(window, icon.get());
+}
 
 void PickSize(const WindowSettings& settings, int& width, int& height) {
     width = settings.width;
@@ -58,6 +68,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& setti
         ReleaseVideo(true);
         return nullptr;
     }
+    SetIcon(window.get(), settings.iconFile);
     Uint32 flags = SDL_RENDERER_ACCELERATED;
     if (settings.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     SdlRendererPtr renderer(SDL_CreateRenderer(window.get(), -1, flags));
@@ -80,9 +91,33 @@ WindowBackend* WindowBackend::Of(const Engine& engine) {
     return renderer ? dynamic_cast<WindowBackend*>(&renderer->GetBackend()) : nullptr;
 }
 
+bool WindowBackend::IsFullscreen() const {
+    return coversDisplay_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void WindowBackend::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window = window_.get();
+    if (coversDisplay_) {
+        coversDisplay_ = false;
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+        SDL_SetWindowSize(window, windowed_.w, windowed_.h);
+        return;
+    }
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    const bool framed = SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && (top | left | bottom | right) != 0;
+    SDL_Rect display{};
+    if (full || framed || SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) {
+        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window, &windowed_.w, &windowed_.h);
+    coversDisplay_ = true;
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
 }
 
 void WindowBackend::OnWindowEvent(const SDL_WindowEvent& event) {

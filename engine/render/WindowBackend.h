@@ -38,8 +38,13 @@ public:
     [[nodiscard]] std::string GetClipboardText() const override;
     [[nodiscard]] SDL_Window* GetWindow() const { return window_.get(); }
 
-    // Between the desktop's full screen and the window it was (F11).
+    // Between the desktop's full screen and the window it was (F11). Without a
+    // window manager (no frame around the window) nobody would resize the
+    // window for the desktop's full screen and the picture would be drawn for
+    // a size the window never gets, so there the window covers the display
+    // itself, borderless, and goes back to its old place and size.
     void ToggleFullscreen();
+    [[nodiscard]] bool IsFullscreen() const;
     // Focus comes and goes with the window's events; a game that lost it
     // stands still until it is back (a phone pauses a game in the background).
     void OnWindowEvent(const SDL_WindowEvent& event);
@@ -52,6 +57,8 @@ private:
     SdlRendererPtr renderer_;
     std::unique_ptr<SdlDrawExecutor> executor_;
     bool paused_ = false;  // only a focus-lost event pauses: a window that never had focus still runs
+    bool coversDisplay_ = false;  // full screen done by hand (no window manager)
+    SDL_Rect windowed_{};         // where the window was before that
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@ struct WindowSettings {
     int width = 0;       // window points; 0 picks a size from the display
     int height = 0;
     bool vsync = true;
+    std::string iconFile;  // a picture SDL_image reads (PNG, SVG); empty: the platform's default icon
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "game/gameplay/Teleporter2D.h"
 
+#include "engine/render/SpriteRenderer.h"
+
 #include "engine/core/Engine.h"
 #include "game/gameplay/Ball2D.h"
 
@@ -7,8 +9,17 @@
 
 namespace VornGames {
 
+// The mouth and the exit are drawn as what they are: a swirl, and a ring with
+// an arrow along the exit's x axis (where the ball is sent).
 void Teleporter2D::Awake() {
     if (auto* mouth = haulingSphereCollider.Get()) haulingCenter = mouth->GetBounds().Center();
+    if (auto* picture = GetGameObject().GetComponent<engine::SpriteRenderer>();
+        picture && picture->GetShape() == engine::SpriteShape::Circle)
+        picture->SetShape(engine::SpriteShape::Swirl);
+    engine::Transform* exit = teleportEndTf.Get();
+    if (auto* picture = exit ? exit->GetGameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+        picture && picture->GetShape() == engine::SpriteShape::Circle)
+        picture->SetShape(engine::SpriteShape::SwirlExit);
 }
 
 void Teleporter2D::Start() { haulingDurationRaisedByOneMinus = 1.0f / haulingDuration; }

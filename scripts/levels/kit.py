@@ -87,8 +87,8 @@ class Level:
             "name": self.name("NoDraw"), "layer": "Block Raycast",
             "position": [r((x0 + x1) / 2), r((y0 + y1) / 2), -1],
             "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [r(x1 - x0), r(y1 - y0)]},
-                           {"type": "SpriteRenderer", "shape": "Box", "size": [r(x1 - x0), r(y1 - y0)],
-                            "color": "#FFFFFF22", "sortingOrder": -1}]})
+                           {"type": "SpriteRenderer", "shape": "Hatch", "size": [r(x1 - x0), r(y1 - y0)],
+                            "color": "#FFFFFF33", "sortingOrder": -1}]})
 
     # ------------------------------------------------------------ balls
 

@@ -186,7 +186,7 @@ def acid_test(L):
     L.cup("A", 3.2, -6.6, 1.6, 1.4, back=-3.2)
     L.budget = 9
     L.stars = (30, 60, 85)
-    L.solution.stroke((-3.6, 4.8), (-1.1, -2.1))
+    L.solution.stroke((-3.6, 4.4), (-1.1, -2.0))
     L.solution.pull(pin)
 
 
@@ -468,14 +468,10 @@ def seesaw_sort(L):
     lava = L.hopper(-1.2, 3.8, 1, balls=("L", 4, 2))
     water = L.hopper(1.4, 4.3, 1, balls=("W", 6, 2))
     L.cup("L", -3.3, -3, 1.6, 1.4)
-    L.cup("W", 3.0, -3.2, 1.6, 1.4)
-    # Two screens with a gap between: water thrown off the bridge hits the upper one,
-    # water thrown off the ramp once the bridge has burnt the lower one; a line runs through the gap.
-    L.box(1.5, 1.275, 0.15, 1.15, name="Screen")
-    L.box(1.5, -1.675, 0.15, 2.65, name="Screen")
+    L.cup("W", 3.3, -3, 1.6, 1.4)
     L.seesaw(0, 1.6, 4, 25, 2.5)
     L.budget = 5
-    L.stars = (30, 60, 70)
+    L.stars = (30, 50, 60)
     L.restart_after = 3
     L.tracking = 21
     L.zone = (-9.5, 3.3)
@@ -526,7 +522,7 @@ def switch(L):
     L.solution.stroke((-3.9, 4.9), (-0.65, 3.05))
     L.solution.stroke((2.4, 2.3), (0.7, 3))
     L.solution.pull(trap)
-    L.solution.pull(pin, fraction=0.9 / 1.85)  # 0.9 units: the lava cell opens, the water cell stays shut
+    L.solution.pull(pin, fraction=1.1 / 1.85)  # 1.1 units: the lava cell opens (from 0.9), the water cell stays shut (to 1.4)
     L.solution.wait(3)
     L.solution.push_back(trap)
     L.solution.pull(pin)

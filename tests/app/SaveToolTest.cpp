@@ -102,11 +102,13 @@ TEST(SaveToolTest, AnOutputThatIsNotARegularFileIsRefusedInOneLine) {
     std::filesystem::create_symlink("loop.b", dir / "loop.a");
     std::filesystem::create_symlink("loop.a", dir / "loop.b");
     std::filesystem::create_symlink("folder", dir / "folder.link");
-    for (const std::filesystem::path& out : {dir / "folder", dir / "pipe", dir / "loop.a", dir / "folder.link",
-                                             std::filesystem::path("/dev/null")}) {
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {dir / "folder", "a folder"}, {dir / "pipe", "a FIFO"}, {dir / "loop.a", "a loop of symbolic links"},
+        {dir / "folder.link", "a folder"}, {"/dev/null", "a device"}};
+    for (const auto& [out, kind] : cases) {
         std::ostringstream err;
         EXPECT_EQ(app::RunSaveTool(SaveToolMode::Encrypt, dir / "plain.txt", out, kPassphrase, err), 1) << out;
-        EXPECT_EQ(err.str(), "brimful: " + out.string() + ": not a regular file, so it is not replaced\n");
+        EXPECT_EQ(err.str(), "brimful: " + out.string() + ": is " + kind + ", not a regular file, so it is not replaced\n");
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
     EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));

@@ -38,6 +38,7 @@ def fail(message, picture=None):
     print(f"FAILED after {time.monotonic() - started:.1f} s: {message}")
     if picture:
         print(f"  picture: {picture}")
+    print(f"  prefs: {prefs()}")
     print(log[-3000:])
     sys.exit(1)
 
@@ -163,12 +164,10 @@ def prefs():
 
 
 def pref(store, key):
-    """A key of the store file, whichever of its sections holds it."""
-    if key in store:
-        return store[key]
-    for section in store.values():
-        if isinstance(section, dict) and key in section:
-            return section[key]
+    """An integer or string of the store file."""
+    for section in ("ints", "strings"):
+        if key in store.get(section, {}):
+            return store[section][key]
     return None
 
 
@@ -191,6 +190,16 @@ window = found[0]
 geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True).stdout
 size = dict(line.split("=") for line in geometry.split())
 W, H = int(size["WIDTH"]), int(size["HEIGHT"])
+# The window carries the game's icon (xprop, where it is installed, reads it).
+if subprocess.run(["sh", "-c", "command -v xprop"], capture_output=True).returncode == 0:
+    for _ in range(40):  # the icon comes right after the window is shown
+        icon = subprocess.run(["xprop", "-id", window, "-len", "16", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"],
+                              capture_output=True, text=True).stdout.partition("=")[2].split(",")
+        if len(icon) >= 2 and all(v.strip().isdigit() and int(v) >= 16 for v in icon[:2]):
+            break  # width and height of a real picture
+        time.sleep(0.05)
+    else:
+        fail("the window has no icon of its own")
 
 # The logo: the game's name in white on the dark blue, never black.
 logo = wait_for("01-logo", lambda s: any(s.near(x, 1120, WHITE, 30, 6) for x in range(200, 900, 20)), 10)
@@ -228,11 +237,27 @@ for level in range(3, 9):
     stars_shown[level] = gold_stars(board)
 
 wait_for("09-level", lambda s: level_shown(s) and pref(prefs(), "Scene") == 9, 20)
+
+# F11 with no window manager: the window covers the screen and the picture fills it.
+xdotool("key", "--window", window, "F11")
+time.sleep(0.8)
+geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True).stdout
+size = dict(line.split("=") for line in geometry.split())
+W, H = int(size["WIDTH"]), int(size["HEIGHT"])
+root = dict(line.split("=") for line in subprocess.run(["xdotool", "getdisplaygeometry", "--shell"],
+                                                       capture_output=True, text=True).stdout.split())
+if (W, H) != (int(root["WIDTH"]), int(root["HEIGHT"])):
+    fail(f"F11 left the window at {W}x{H}")
+wait_for("10-fullscreen", level_shown, 5)
+
 xdotool("key", "--window", window, "Escape")
+pressed = time.monotonic()
 try:
     game.wait(timeout=5)
 except subprocess.TimeoutExpired:
     fail("Escape did not quit within 5 s")
+if time.monotonic() - pressed > 1.0:
+    fail(f"Escape took {time.monotonic() - pressed:.2f} s to quit")
 if game.returncode != 0:
     fail(f"brimful exited with {game.returncode}")
 

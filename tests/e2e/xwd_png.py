@@ -40,9 +40,10 @@ def read_xwd(path):
     red_mask, green_mask, blue_mask = header[14:17]
     ncolors = header[19]
     assert version == 7 and pixmap_format == 2, "not a ZPixmap xwd dump"
-    assert bits_per_pixel == 32, f"unexpected {bits_per_pixel} bits a pixel"
+    assert bits_per_pixel in (24, 32), f"unexpected {bits_per_pixel} bits a pixel"
     pixels = data[header_size + ncolors * 12:]
     fmt = "<I" if byte_order == 0 else ">I"
+    size = bits_per_pixel // 8
 
     def shift(mask):
         return (mask & -mask).bit_length() - 1
@@ -51,7 +52,8 @@ def read_xwd(path):
     rows = []
     for y in range(height):
         line = pixels[y * bytes_per_line:(y + 1) * bytes_per_line]
-        values = struct.unpack(f"{fmt[0]}{width}I", line[:width * 4])
+        values = [int.from_bytes(line[x * size:(x + 1) * size], "little" if byte_order == 0 else "big")
+                  for x in range(width)]
         rows.append([((v >> rs) & 255, (v >> gs) & 255, (v >> bs) & 255) for v in values])
     return width, height, rows
 

@@ -105,3 +105,27 @@ TEST(SolveProgram, ALevelItCannotPlayIsOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level from a file (an editor's level) is solved from the file, and what the
+// solver writes replays to its stars through `--level FILE --input` in a fresh process.
+TEST(SolveProgram, ALevelFromAFileReplaysThroughLevel) {
+    apptest::TempFolder dir;
+    const std::filesystem::path level = dir / "my_level.json";
+    std::filesystem::copy_file(std::filesystem::path(BRIMFUL_ASSETS_DIR) / "scenes" / "level_012.json", level);
+    const std::filesystem::path out = dir / "found.json";
+    const apptest::Result solved =
+        apptest::RunProgram(dir, "--solve '" + level.string() + "' --candidates 60 --out '" + out.string() + "'");
+    ASSERT_EQ(solved.status, 0) << solved.err;
+    const nlohmann::json line = nlohmann::json::parse(solved.out);
+    EXPECT_EQ(line.at("scene"), "my_level");
+    std::filesystem::create_directories(dir / "data");
+    apptest::WriteText(dir / "data" / "prefs.json", R"({"ints": {}, "strings": {"Nickname": "Tester"}})");
+    const apptest::Result replay = apptest::RunProgram(dir, "--headless --level '" + level.string() + "' --input '" + out.string() +
+                                                                "' --until-settled --data-dir '" + (dir / "data").string() + "'");
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(nlohmann::json::parse(replay.out).at("stars"), line.at("stars")) << replay.out;
+}
+
+}  // namespace

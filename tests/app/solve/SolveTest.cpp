@@ -64,10 +64,14 @@ TEST(Solve, RepeatsForItsSeedAndBudget) {
 }
 
 // Job j of a solve is the search of JobSeed(seed, j) on its share of the budget,
-// the same as that search run alone on an engine of its own.
+// the same as that search run alone on an engine of its own, whether the jobs
+// run on threads of their own at once or one after another.
 TEST(Solve, EachJobGivesWhatItGivesAlone) {
     const LevelSource level = LevelSource::FromBuild(8, kAssets);
-    const SolveReport three = Solve(level, Budget(31, 2, 3));
+    SolveConfig threads = Budget(31, 2, 3);
+    threads.mode = JobMode::Threads;
+    const SolveReport three = Solve(level, threads);
+    const SolveReport inTurn = Solve(level, Budget(31, 2, 3));
     EXPECT_EQ(three.jobs, 3);
     EXPECT_EQ(three.candidates, 31);
     std::optional<Scored> best;
@@ -80,9 +84,28 @@ TEST(Solve, EachJobGivesWhatItGivesAlone) {
         frames += alone.frames;
         if (alone.best && (!best || Better(alone.best->outcome, best->outcome))) best = alone.best;
     }
-    ASSERT_TRUE(best && three.best);
+    ASSERT_TRUE(best && three.best && inTurn.best);
     EXPECT_EQ(three.best->candidate, best->candidate);
     EXPECT_EQ(three.frames, frames);
+    EXPECT_EQ(inTurn.best->candidate, best->candidate);
+    EXPECT_EQ(inTurn.frames, frames);
+    EXPECT_EQ(three.randomReaching, inTurn.randomReaching);
+}
+
+// Many jobs at once on one level and on several: every job as alone (the
+// engines share nothing), and the best of a level's jobs replays to its stars.
+TEST(Solve, EightEnginesOnEightThreadsPlayAsAlone) {
+    SolveConfig eight = Budget(16, 3, 8);
+    eight.mode = JobMode::Threads;
+    const LevelSource level = LevelSource::FromBuild(12, kAssets);
+    const SolveReport together = Solve(level, eight);
+    const SolveReport alone = Solve(level, Budget(16, 3, 8));
+    ASSERT_TRUE(together.best && alone.best);
+    EXPECT_EQ(together.best->candidate, alone.best->candidate);
+    EXPECT_EQ(together.frames, alone.frames);
+    EXPECT_EQ(together.randomReaching, alone.randomReaching);
+    CandidateRunner runner(level, kAssets);
+    EXPECT_EQ(runner.Run(together.bestTimeline).stars, together.best->outcome.stars);
 }
 
 TEST(Solve, ReportsALevelThatDoesNotLoad) {

@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <filesystem>
 
 using namespace engine;
@@ -36,6 +37,34 @@ TEST_F(Screenshots, APngOfTheLastFrameHeadless) {
     ASSERT_EQ(rgba->h, 2340);
     EXPECT_EQ(PixelAt(rgba.get(), 540, 1170), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(PixelAt(rgba.get(), 3, 3), kBackgroundRgba);
+}
+
+// The file is drawn a band of rows at a time: shapes across the bands' edges, a
+// translucent panel over the whole screen and a clip crossing a band come out
+// exactly as in one whole frame.
+TEST_F(Screenshots, TheFileHoldsExactlyTheWholeFrameThoughItIsDrawnInBands) {
+    renderer.AddLayer([](Engine&, DrawList& list) {
+        list.AddRoundedRect({20, 30, 1040, 2280}, 120, {0.9f, 0.95f, 1, 0.2f});
+        list.AddCircle({540, 240}, 170.5f, {0, 0.4f, 1, 0.7f});
+        const std::array<Vec2, 3> sliver{Vec2{10, 5}, Vec2{1070, 2335}, Vec2{30, 2330}};
+        list.AddConvexPolygon(sliver, {1, 1, 0, 0.5f});
+        list.PushClipRect({100, 200, 700, 100});
+        list.AddRect({0, 0, 1080, 2340}, {0, 1, 0, 0.5f});
+        list.PopClipRect();
+    });
+    e.RunFrame();
+    std::string error;
+    const auto file = dir / "bands.png";
+    ASSERT_TRUE(renderer.SaveScreenshot(file, error)) << error;
+    SurfacePtr loaded(IMG_Load(file.string().c_str()));
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    SurfacePtr shot(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    SurfacePtr whole = RenderToSurface(renderer.LastFrame(), renderer.GetImages(), renderer.LastBackground(), error);
+    ASSERT_TRUE(whole) << error;
+    int differing = 0;
+    for (int y = 0; y < 2340; ++y)
+        for (int x = 0; x < 1080; ++x) differing += PixelAt(shot.get(), x, y) != PixelAt(whole.get(), x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Screenshots, AnUnwritablePathIsOneLineNamingTheFile) {

@@ -108,7 +108,15 @@ int RunGame(const Options& options, const engine::EngineConfig& config, std::ost
     // A level without a recorded solution gets its hint from the solver, beside the
     // game. Headless runs stay without one: a search against the clock would make
     // the same touches end differently.
-    if (!config.headless) engine->AddSubsystem<solve::HintService>(config.assetsFolder, options.level);
+    // A machine that cannot start its thread (a browser page without threads) plays
+    // without it: the recorded solutions still give every shipped level its hint.
+    if (!config.headless) {
+        try {
+            engine->AddSubsystem<solve::HintService>(config.assetsFolder, options.level);
+        } catch (const std::system_error& e) {
+            engine::log::Warningf("No hint search beside the game ({}): levels without a recorded solution get no hint", e.what());
+        }
+    }
     // Headless, nothing reads a frame's drawing unless a screenshot is asked for.
     if (auto* renderer = engine->GetSubsystem<engine::Renderer>(); renderer && options.screenshot.empty())
         renderer->SetFramesWanted(false);

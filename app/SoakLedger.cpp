@@ -64,7 +64,12 @@ bool SoakLedger::CheckOutcome(int level, int round, const std::string& line, std
 }
 
 std::uint64_t LiveHeapBytes() {
+#if defined(__GLIBC__)
     const struct mallinfo2 info = ::mallinfo2();
+#else
+    // Other C libraries (a browser's) have only the older call, whose counts are ints.
+    const struct mallinfo info = ::mallinfo();
+#endif
     return static_cast<std::uint64_t>(info.uordblks) + static_cast<std::uint64_t>(info.hblkhd);
 }
 

@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <fmt/format.h>
 
 #include <array>
 #include <chrono>
@@ -106,7 +107,7 @@ void BM_StrokeVsBareRebuild(benchmark::State& state) {
     }
     const double perPoint = 1e6 / static_cast<double>(state.iterations()) / kQuarter;  // microseconds
     for (std::size_t q = 0; q < kQuarters; ++q) {
-        const std::string quarter = "q" + std::to_string(q + 1);
+        const std::string quarter = fmt::format("q{}", q + 1);
         state.counters["engine_us_per_point_" + quarter] = ours[q] * perPoint;
         state.counters["box2d_us_per_point_" + quarter] = bare[q] * perPoint;
     }

@@ -30,7 +30,7 @@ engine::data::CheckReport CheckLevel(GameHarness& game, int balls, int third) {
            {{"template": "WaterBall", "name": "Hidden", "active": false}},
            {{"template": "LavaBall", "name": "Lava", "position": [2, 0]}})",
         third);
-    for (int i = 0; i < balls - 1; ++i) objects += "," + gametest::BallAt(fmt::format("B{}", i), "Water", 0.0f, 0.5f * i);
+    for (int i = 0; i < balls - 1; ++i) objects += fmt::format(",{}", gametest::BallAt(fmt::format("B{}", i), "Water", 0.0f, 0.5f * i));
     std::ofstream(assets / "scenes" / "level.json") << R"({"name": "level", "objects": [)" << objects << "]}";
     std::ofstream(assets / "build.json") << R"({"scenes": ["scenes/level.json"]})";
     auto engine = VornGames::CreateBareEngine({});

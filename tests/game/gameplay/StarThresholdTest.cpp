@@ -52,7 +52,7 @@ std::string StarLevel(int balls, int first, int second, int third) {
             "firstStarPercentage": {}, "secondStarPercentage": {}, "thirdStarPercentage": {}}}]}},
            {{"template": "Cup", "name": "Cup", "position": [0, -6], "scale": [2, 1]}})",
         first, second, third);
-    for (int i = 0; i < balls; ++i) objects += "," + gametest::BallAt(fmt::format("B{}", i), "Water", -0.6f + 0.4f * i, -3.0f + 1.5f * i);
+    for (int i = 0; i < balls; ++i) objects += fmt::format(",{}", gametest::BallAt(fmt::format("B{}", i), "Water", -0.6f + 0.4f * i, -3.0f + 1.5f * i));
     return objects;
 }
 

@@ -126,7 +126,7 @@ TEST(WoodTest, ThePlankIsDrawnAsGrainedWoodOverItsColliderRectangle) {
         }
         EXPECT_EQ(grainLines, 3) << "at x " << x;
     }
-    EXPECT_LT(ShadeAt(mesh, {-1.49f, 0.01f}), ShadeAt(mesh, {0.07f, 0.01f})) << "the ends show darker end grain";
+    EXPECT_LT(ShadeAt(mesh, {-1.49f, -0.14f}), ShadeAt(mesh, {0.07f, -0.14f})) << "the ends show darker end grain";
 }
 
 TEST(WoodTest, TwentyStepsReachTheBurnTimeAndNineteenDoNot) {

@@ -1,6 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/SmoothPolyline.h"
 
 #include <algorithm>
 
@@ -32,6 +33,7 @@ void LineRenderer::Draw(DrawContext& ctx) {
     std::vector<Vec2>& path = ctx.list.PathBuffer();
     path.clear();
     for (const Vec3& p : positions) path.push_back(toScreen.Apply(p.XY()));
+    SmoothPolyline(path, smoothScratch_, smoothing, loop);
     // Local-space lines take the object's scale into their width as well.
     const float scale = useWorldSpace ? ctx.pixelsPerUnit : toScreen.MeanScale();
     ctx.list.AddPolyline(path, width * scale, color, loop);

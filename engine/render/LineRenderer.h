@@ -1,6 +1,7 @@
 #pragma once
 // A polyline of `width` world units with round joins and caps. Positions are
 // world points, or points local to the object when useWorldSpace is off.
+// `smoothing` rounds the picture alone: the positions stay as they were set.
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderComponent.h"
@@ -18,6 +19,7 @@ public:
             .Field("width", &LineRenderer::width)
             .Field("color", &LineRenderer::color)
             .Field("loop", &LineRenderer::loop)
+            .Field("smoothing", &LineRenderer::smoothing)
             .Field("sortingOrder", &LineRenderer::sortingOrder);
     }
 
@@ -41,6 +43,8 @@ public:
     void SetUseWorldSpace(bool world) { useWorldSpace = world; }
     [[nodiscard]] bool GetLoop() const { return loop; }
     void SetLoop(bool l) { loop = l; }
+    [[nodiscard]] int GetSmoothing() const { return smoothing; }
+    void SetSmoothing(int passes) { smoothing = passes; }
 
     void Draw(DrawContext& ctx) override;
 
@@ -50,6 +54,8 @@ private:
     float width = 0.1f;  // world units
     Color color{};
     bool loop = false;   // join the last point back to the first
+    int smoothing = 0;   // corner-cutting passes over the drawn path; 0 draws the positions as they are
+    std::vector<Vec2> smoothScratch_;  // reused every frame
 };
 
 }  // namespace engine

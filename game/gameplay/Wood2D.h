@@ -3,6 +3,7 @@
 // ball adds the step to its burn timer (two lava balls burn it twice as fast);
 // the dissolve material shows the burning, and once the timer reaches
 // `burnOutTime` the plank stops being solid. The timer never runs back.
+// On waking it redraws its mesh's rectangle as a grained plank.
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
@@ -27,6 +28,8 @@ public:
     void OnCollisionStay2D(const engine::Collision2D& collision) override;
 
 private:
+    void ShowGrain();
+
     // One scratch block for every plank of an engine: each writes its value and
     // applies it in the same call. Per engine, since engines may step on several threads.
     struct SharedBlock {

@@ -55,6 +55,31 @@ TEST_F(LinesAndMeshes, PositionsAreWorldPointsOrLocalToTheObject) {
     EXPECT_EQ(At(s.get(), {2.5f, 2}), kBackgroundRgba);
 }
 
+// A zigzag as a mouse draws it: smoothing rounds its sharp tips in the picture
+// while the positions, which the game measures, stay where they were set.
+TEST_F(LinesAndMeshes, SmoothingRoundsThePictureAndKeepsThePositionsAndTheEnds) {
+    auto& line = e.CreateObject("Stroke").AddComponent<LineRenderer>();
+    line.SetWidth(0.2f);
+    line.SetColor({1, 1, 1, 1});
+    const Vec3 zigzag[] = {{-2, 0, 0}, {-1, 1, 0}, {0, 0, 0}, {1, 1, 0}, {2, 0, 0}};
+    line.SetPositions(zigzag);
+    const Vec3 tip{-1, 0.98f, 0}, end{-2.05f, 0, 0};
+    SurfacePtr s = Frame();
+    EXPECT_EQ(At(s.get(), tip), kWhite) << "unsmoothed, the tip is drawn";
+
+    line.SetSmoothing(2);
+    s = Frame();
+    EXPECT_EQ(At(s.get(), tip), kBackgroundRgba) << "the sharp tip is cut off the picture";
+    EXPECT_EQ(At(s.get(), {-1, 0.75f, 0}), kWhite) << "and drawn as a rounded crest below it";
+    EXPECT_EQ(At(s.get(), end), kWhite) << "the stroke still starts where it was drawn";
+    EXPECT_EQ(At(s.get(), {2.05f, 0, 0}), kWhite) << "and ends there";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(line.GetPosition(i), zigzag[i]) << "position " << i;
+
+    line.SetLoop(true);  // a closed outline is smoothed round its join too, without failing
+    s = Frame();
+    EXPECT_EQ(At(s.get(), {0, 0, 0}), kWhite);
+}
+
 class Dissolve : public RenderFixture {
 protected:
     Dissolve() {

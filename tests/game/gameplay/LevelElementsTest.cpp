@@ -3,6 +3,7 @@
 #include "tests/game/gameplay/GameplayScene.h"
 
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/gameplay/Wood2D.h"
@@ -79,6 +80,53 @@ TEST(WoodTest, BurnsOutAfterTwentyStepsOfLavaContact) {
     EXPECT_GE(block.GetFloat("_AlphaThreshold"), 1.0f);
     game.RunFrames(30);
     EXPECT_LT(gametest::BallNamed(game, "B")->GetTransform().GetPosition().y, -1.5f);  // fell through
+}
+
+// The shade of the plank's picture at a local point, or -1 where no band covers
+// it; a point covered twice would darken as the plank fades, so it counts as a fault.
+float ShadeAt(const engine::Mesh& mesh, engine::Vec2 p) {
+    const auto& v = mesh.GetVertices();
+    const auto& t = mesh.GetTriangles();
+    float shade = -1.0f;
+    int covers = 0;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        const engine::Vec2 a = v[t[i]].XY(), b = v[t[i + 1]].XY(), c = v[t[i + 2]].XY();
+        const auto side = [p](engine::Vec2 q, engine::Vec2 r) { return (r.x - q.x) * (p.y - q.y) - (r.y - q.y) * (p.x - q.x); };
+        const float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
+        if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) {
+            ++covers;
+            shade = mesh.GetColors()[t[i]].r;
+        }
+    }
+    return covers == 1 ? shade : -1.0f;
+}
+
+TEST(WoodTest, ThePlankIsDrawnAsGrainedWoodOverItsColliderRectangle) {
+    GameHarness game;
+    ASSERT_TRUE(gametest::LoadScene(game, Plank("Water")));
+    const engine::Mesh& mesh = *game.Engine().Find("Plank")->GetComponent<engine::MeshFilter>()->GetSharedMesh();
+    engine::Vec2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
+    for (const engine::Vec3& p : mesh.GetVertices()) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    EXPECT_EQ(min, (engine::Vec2{-1.5f, -0.15f})) << "the picture keeps the collider's rectangle";
+    EXPECT_EQ(max, (engine::Vec2{1.5f, 0.15f}));
+
+    // Across the plank, bottom to top, at several places along it: each point
+    // covered once, and thin dark grain lines between lighter wood.
+    for (const float x : {-1.2f, -0.37f, 0.0f, 0.51f, 1.3f}) {
+        int grainLines = 0;
+        bool dark = true;  // the lower edge is shaded
+        for (int i = 1; i < 120; ++i) {
+            const float shade = ShadeAt(mesh, {x + 0.0013f, -0.15f + 0.3f * static_cast<float>(i) / 120.0f + 0.0007f});
+            ASSERT_GE(shade, 0.0f) << "a gap or an overlap at x " << x << " sample " << i;
+            if (!dark && shade < 0.8f) ++grainLines;
+            dark = shade < 0.8f;
+        }
+        EXPECT_EQ(grainLines, 3) << "at x " << x;
+    }
+    EXPECT_LT(ShadeAt(mesh, {-1.49f, -0.14f}), ShadeAt(mesh, {0.07f, -0.14f})) << "the ends show darker end grain";
 }
 
 TEST(WoodTest, TwentyStepsReachTheBurnTimeAndNineteenDoNot) {

@@ -87,6 +87,22 @@ TEST_F(LineTest, TheFirstPointIsTakenWhereverItLiesAndTheThreeViewsAgree) {
     EXPECT_FLOAT_EQ(bounds.max.y, 7.0f);
 }
 
+// A shaky mouse stroke: its picture is smoothed, but every point the game and
+// the physics read is exactly the point that was drawn.
+TEST_F(LineTest, AJaggedStrokeIsDrawnSmoothWhileItsPointsAndColliderStayAsDrawn) {
+    Line& line = NewLine(game);
+    std::vector<Vec2> drawn;
+    for (int i = 0; i < 12; ++i) drawn.push_back({0.3f * static_cast<float>(i), (i % 2 == 0) ? 0.0f : 0.25f});
+    for (const Vec2 p : drawn) line.SetPosition(p);
+    game.RunFrames(2);
+    EXPECT_EQ(line.Points, drawn);
+    EXPECT_EQ(ColliderOf(line).GetPoints(), drawn);
+    std::vector<Vec3> positions(drawn.size());
+    line.GetPositionsOnLine(positions);
+    for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(positions[i].XY(), drawn[i]) << "position " << i;
+    EXPECT_GT(line.GetComponent<engine::LineRenderer>()->GetSmoothing(), 0) << "the template draws strokes smoothed";
+}
+
 TEST_F(LineTest, LengthCountsTheSegmentsThroughTheFirstNumbersPositions) {
     Line& line = NewLine(game);
     for (Vec2 p : {Vec2{0, 0}, Vec2{3, 0}, Vec2{3, 4}, Vec2{0, 4}}) line.SetPosition(p);

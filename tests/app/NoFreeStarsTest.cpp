@@ -102,9 +102,9 @@ std::string Timeline(const Controls& c, const Plan& plan) {
 class NoFreeStars : public testing::TestWithParam<int> {};
 
 // Levels whose seesaw or bridge still throws balls into a cup with no line drawn
-// (22: water pushed off the bridge; 29, 32: the bar flings them in). They wait for
+// (22: water pushed off the bridge; 29: the bar flings them in). They wait for
 // a redesign; the test skips them by name, so they show in every run.
-const std::set<int> kStillFree = {22, 29, 32};
+const std::set<int> kStillFree = {22, 29};
 
 TEST_P(NoFreeStars, PinsAndGravityAloneEarnNothing) {
     const int index = GetParam();

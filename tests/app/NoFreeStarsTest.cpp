@@ -101,10 +101,10 @@ std::string Timeline(const Controls& c, const Plan& plan) {
 
 class NoFreeStars : public testing::TestWithParam<int> {};
 
-// Levels whose seesaw or bridge still throws balls into a cup with no line drawn
-// (22: water pushed off the bridge; 29: the bar flings them in). They wait for
-// a redesign; the test skips them by name, so they show in every run.
-const std::set<int> kStillFree = {22, 29};
+// Levels whose bridge still throws balls into a cup with no line drawn
+// (22: water pushed off the bridge). It waits for
+// a redesign; the test skips it by name, so it shows in every run.
+const std::set<int> kStillFree = {22};
 
 TEST_P(NoFreeStars, PinsAndGravityAloneEarnNothing) {
     const int index = GetParam();

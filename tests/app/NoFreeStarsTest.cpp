@@ -101,10 +101,11 @@ std::string Timeline(const Controls& c, const Plan& plan) {
 
 class NoFreeStars : public testing::TestWithParam<int> {};
 
-// Levels whose seesaw or bridge still throws balls into a cup with no line drawn
-// (22: water pushed off the bridge; 29, 32: the bar flings them in). They wait for
-// a redesign; the test skips them by name, so they show in every run.
-const std::set<int> kStillFree = {22, 29, 32};
+// Levels that still give stars with no line drawn. 22: water rolls off the bridge
+// into its cup, and once the lava has burnt the bridge the ramp throws it straight
+// in; the lava alone falls into its own cup (4 of 12). It waits for a redesign; the
+// test skips it by name, so it shows in every run.
+const std::set<int> kStillFree = {22};
 
 TEST_P(NoFreeStars, PinsAndGravityAloneEarnNothing) {
     const int index = GetParam();

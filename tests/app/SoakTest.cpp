@@ -128,7 +128,13 @@ TEST(SoakLedger, TheHeapAfterALoadMayNotClimbPastTheLevelsSecondRound) {
 
 TEST(SoakLedger, ResidentMemoryAndTheHeapAreRead) {
     EXPECT_GT(app::ResidentBytes(), 0u);
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator keeps its own books: the C library's counts read 0
+    // there, and the soak leaves the heap check to the plain build.
+    GTEST_SKIP() << "the heap is read in the plain build";
+#else
     EXPECT_GT(app::LiveHeapBytes(), 0u);
+#endif
 }
 
 }  // namespace

@@ -586,14 +586,10 @@ def half_measures(L):
 # ---------------------------------------------------------------- a new level
 
 def starter(L):
-    """A new level's first draft: ten water balls in a pinned hopper, one cup, and a
-    solution that draws a ramp and pulls the pin. Edit the level file from here."""
-    pin = L.hopper(1.8, 4.8, 1.3, balls=("W", 10, 3))
-    L.cup("W", -3, -4, 1.8, 1.4)
-    L.budget = 10
-    L.stars = (30, 60, 85)
-    L.solution.stroke((2.9, 3.9), (-2.1, -2.2))
-    L.solution.pull(pin)
+    """A new level's first draft is level 3's layout: ten water balls in a pinned
+    hopper, one cup, and a solution that draws a ramp and pulls the pin. Edit the
+    level file from here."""
+    downhill(L)
 
 
 # ---------------------------------------------------------------- writing

@@ -16,6 +16,28 @@ namespace {
 // blended triangle then stays within a band, about a megabyte.
 constexpr int kBandRows = 240;
 
+// Makes, once, a software renderer drawing into a surface of the logical width
+// and `rows` rows, with the draw executor that uses it.
+bool MakeSoftwareTarget(int rows, SurfacePtr& surface, SdlRendererPtr& renderer,
+                        std::unique_ptr<SdlDrawExecutor>& executor, std::string& error) {
+    if (!surface) {
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, rows, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!surface) {
+            error = fmt::format("cannot make a screenshot surface: {}", SDL_GetError());
+            return false;
+        }
+    }
+    if (!renderer) {
+        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        if (!renderer) {
+            error = fmt::format("cannot make a software renderer: {}", SDL_GetError());
+            return false;
+        }
+        executor = std::make_unique<SdlDrawExecutor>(renderer.get(), kBandRows);
+    }
+    return true;
+}
+
 }  // namespace
 
 SoftwareFrame::SoftwareFrame() = default;
@@ -24,21 +46,7 @@ SoftwareFrame::~SoftwareFrame() = default;
 
 const SDL_Surface* SoftwareFrame::Render(const DrawList& list, const ImageStore& images, Color background,
                                          std::string& error) {
-    if (!surface_) {
-        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_RGBA32));
-        if (!surface_) {
-            error = fmt::format("cannot make a screenshot surface: {}", SDL_GetError());
-            return nullptr;
-        }
-    }
-    if (!renderer_) {
-        renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
-        if (!renderer_) {
-            error = fmt::format("cannot make a software renderer: {}", SDL_GetError());
-            return nullptr;
-        }
-        executor_ = std::make_unique<SdlDrawExecutor>(renderer_.get(), kBandRows);
-    }
+    if (!MakeSoftwareTarget(kLogicalHeight, surface_, renderer_, executor_, error)) return nullptr;
     executor_->Draw(list, images, background);  // fills the whole screen first
     SDL_RenderFlush(renderer_.get());
     return surface_.get();
@@ -49,22 +57,7 @@ BandedScreenshot::BandedScreenshot() = default;
 BandedScreenshot::~BandedScreenshot() = default;
 
 bool BandedScreenshot::Prepare(std::string& error) {
-    if (!band_) {
-        band_.reset(SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kBandRows, 32, SDL_PIXELFORMAT_RGBA32));
-        if (!band_) {
-            error = fmt::format("cannot make a screenshot surface: {}", SDL_GetError());
-            return false;
-        }
-    }
-    if (!renderer_) {
-        renderer_.reset(SDL_CreateSoftwareRenderer(band_.get()));
-        if (!renderer_) {
-            error = fmt::format("cannot make a software renderer: {}", SDL_GetError());
-            return false;
-        }
-        executor_ = std::make_unique<SdlDrawExecutor>(renderer_.get(), kBandRows);
-    }
-    return true;
+    return MakeSoftwareTarget(kBandRows, band_, renderer_, executor_, error);
 }
 
 bool BandedScreenshot::Save(const DrawList& list, const ImageStore& images, Color background,

@@ -485,7 +485,8 @@ json EditorSession::EditSceneJson() const {
     for (const json& object : working_.value("objects", json::array()))
         if (!LeftOutOfEditView(object)) scene["objects"].push_back(object);
     scene["objects"].push_back({{"name", "Editor"}, {"components", json::array({{{"type", "LevelEditor"}}})}});
-    if (const json* e = EditorDocument(working_).Find(selected_))
+    const EditorDocument shown(working_);
+    if (const json* e = shown.Find(selected_))
         for (const json& handle : EditorHandles::Objects(*e)) scene["objects"].push_back(handle);
     const EditorScreen screen = Screen();
     scene["objects"].push_back(EditorLayout::Canvas(EditorLayout::Buttons(screen), EditorLayout::Texts(screen)));

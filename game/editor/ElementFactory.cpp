@@ -95,7 +95,8 @@ json Wood(const std::string& name, float length) {
 
 json Turning(const std::string& name, float length, bool rocks) {
     json bar = Box(name, length, 0.2f, rocks ? "#8FD3FF" : "#FF9F43", "RoundedBox");
-    bar["components"].insert(bar["components"].begin(), {{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}});
+    const json body = {{"type", "Rigidbody2D"}, {"bodyType", "Kinematic"}};
+    bar["components"].insert(bar["components"].begin(), body);
     bar["components"].push_back({{"type", "RotatingObstacle"},
                                  {"endValue", {0, 0, 0}},
                                  {"duration", rocks ? 2.5 : 4.0},

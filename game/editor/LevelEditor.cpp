@@ -119,7 +119,8 @@ void LevelEditor::Press(EditorSession& s, engine::Vec2 screen) {
     EditorDrag& drag = s.Drag();
     drag = {};
     drag.fingerStart = EditorLayout::ToWorld(screen);
-    if (const EditorButton* b = EditorLayout::At(EditorLayout::Buttons(s.Screen()), screen)) {
+    const std::vector<EditorButton> buttons = EditorLayout::Buttons(s.Screen());
+    if (const EditorButton* b = EditorLayout::At(buttons, screen)) {
         const TrayEntry* entry = TrayEntryOf(s, b->id);
         drag.kind = entry && entry->kind != "gravity" ? Kind::Place : Kind::Button;
         drag.button = b->id;
@@ -168,7 +169,8 @@ void LevelEditor::DragTo(EditorSession& s, engine::Vec2 screen) {
     if (drag.kind == Kind::Place || drag.kind == Kind::Move) {
         if (!drag.measured) drag.measured = MeasureElement(drag.element, drag.boundsMin, drag.boundsMax);
         engine::Vec2 want = s.Snapped(drag.elementStart + (w - drag.fingerStart));
-        if (drag.measured) want = s.Snapped(EditorSession::KeptInside(want, drag.boundsMin, drag.boundsMax));
+        // The frame wins over the grid: a piece pushed against it sits at its edge.
+        if (drag.measured) want = EditorSession::KeptInside(want, drag.boundsMin, drag.boundsMax);
         EditorDocument doc(s.Level());
         if (drag.kind == Kind::Place) doc = EditorDocument(s.Working());
         doc.SetPosition(drag.element, want);
@@ -200,7 +202,7 @@ void LevelEditor::DragHandle(EditorSession& s, engine::Vec2 w) {
     } else if (json* exit = ElementFactory::Exit(*e)) {
         const engine::Vec2 exitAt = p + EditorHandles::PositionOf(*exit);
         if (drag.button == "exit") {
-            const engine::Vec2 kept = s.Snapped(EditorSession::KeptInside(w, {-0.4f, -0.4f}, {0.4f, 0.4f}));
+            const engine::Vec2 kept = EditorSession::KeptInside(s.Snapped(w), {-0.4f, -0.4f}, {0.4f, 0.4f});
             (*exit)["position"] = {kept.x - p.x, kept.y - p.y};
             drag.label = fmt::format("move the exit of {}", drag.element);
         } else {
@@ -214,7 +216,8 @@ void LevelEditor::DragHandle(EditorSession& s, engine::Vec2 w) {
 void LevelEditor::Release(EditorSession& s, engine::Vec2 screen) {
     const EditorDrag drag = s.Drag();
     s.Drag() = {};
-    const EditorButton* over = EditorLayout::At(EditorLayout::Buttons(s.Screen()), screen);
+    const std::vector<EditorButton> buttons = EditorLayout::Buttons(s.Screen());
+    const EditorButton* over = EditorLayout::At(buttons, screen);
     const bool onBin = over && over->id == "bin";
     switch (drag.kind) {
         case Kind::None:

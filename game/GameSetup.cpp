@@ -17,6 +17,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiTypes.h"
+#include "game/demos/DemoTypes.h"
 #include "game/editor/EditorSession.h"
 #include "game/editor/EditorTypes.h"
 #include "game/save/SaveTypes.h"
@@ -49,7 +50,7 @@ void OnKey(engine::Engine& engine, const SDL_KeyboardEvent& key) {
         return;
     }
     if (key.keysym.sym == SDLK_F11) {
-        if (engine::WindowBackend* window = engine::WindowBackend::Of(engine)) window->ToggleFullscreen();
+        if (engine::WindowBackend* window = engine::WindowBackend::Find(engine)) window->ToggleFullscreen();
     }
 }
 
@@ -65,7 +66,7 @@ void UseWindowInput(engine::Engine& engine, engine::Input& input) {
             case SDL_QUIT: engine.Quit(); return;
             case SDL_KEYDOWN: OnKey(engine, event.key); return;
             case SDL_WINDOWEVENT:
-                if (engine::WindowBackend* window = engine::WindowBackend::Of(engine)) window->OnWindowEvent(event.window);
+                if (engine::WindowBackend* window = engine::WindowBackend::Find(engine)) window->OnWindowEvent(event.window);
                 return;
             default: return;
         }
@@ -86,6 +87,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterInputTypes(types);
     RegisterGameplayTypes(types);
     RegisterGameUiTypes(types);
+    RegisterDemoTypes(types);
     Editor::RegisterEditorTypes(types);
 }
 

@@ -42,6 +42,7 @@ void LevelPanel(const EditorScreen& s, std::vector<EditorButton>& out) {
     out.push_back({"gravity", s.gravity ? "GRAVITY: ON" : "GRAVITY: OFF", {540.0f, 1010.0f}, {420.0f, 100.0f},
                    s.gravity ? "#4CC36B" : "#5B6B82", 36});
     out.push_back({"done", "DONE", {540.0f, 870.0f}, {300.0f, 110.0f}, "#F2A541", 40});
+    out.push_back({"export", "EXPORT", {540.0f, 730.0f}, {300.0f, 100.0f}, "#2E86C1", 36});
 }
 
 void Steppers(const EditorScreen& s, std::vector<EditorButton>& out) {

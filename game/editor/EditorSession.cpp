@@ -10,6 +10,7 @@
 #include "game/editor/EditorHandles.h"
 #include "game/editor/ElementFactory.h"
 #include "game/editor/LevelFileName.h"
+#include "game/editor/LevelImport.h"
 #include "game/editor/LevelProof.h"
 #include "game/editor/LevelText.h"
 #include "game/framework/LevelManager.h"
@@ -17,6 +18,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <cmath>
 #include <system_error>
@@ -476,6 +478,37 @@ SaveResult EditorSession::Save(const std::string& typedName) {
                                   : fmt::format("SAVED {}: PLAY IT TO 3 STARS TO PROVE IT", *name);
     }
     return result;
+}
+
+std::filesystem::path EditorSession::Export() {
+    const std::filesystem::path& data = engine_.GetConfig().dataFolder;
+    if (data.empty()) {
+        SetStatus("NO DATA FOLDER: NOTHING CAN BE EXPORTED");
+        return {};
+    }
+    EditorDocument doc(history_.Current());
+    doc.SetName(name_);
+    const std::filesystem::path file = LevelImport::Export(data / "exports", name_, doc.Json(), Solution());
+    if (file.empty()) {
+        SetStatus("NOT EXPORTED: THE FILE CANNOT BE WRITTEN");
+        return {};
+    }
+    // Printed too, so a player at a terminal can copy the path.
+    fmt::print("brimful: exported {}\n", file.string());
+    std::fflush(stdout);
+    status_ = "EXPORTED: " + file.string();
+    problems_.clear();
+    return file;
+}
+
+std::string EditorSession::ImportFile(const std::filesystem::path& file) {
+    const ImportResult result = LevelImport::Import(engine_.GetConfig().assetsFolder, LevelsFolder(), file);
+    if (mode_ == EditorMode::Edit) {
+        status_ = result.imported ? "IMPORTED " + result.name : "NOT IMPORTED";
+        problems_ = {result.line};
+        Refresh();
+    }
+    return result.line;
 }
 
 // ---------------------------------------------------------------- scenes

@@ -130,6 +130,10 @@ public:
     [[nodiscard]] std::filesystem::path LevelsFolder() const;
     // Checks, then writes levels/<name>.json (and the solution when it proves the level).
     SaveResult Save(const std::string& typedName);
+    // Writes the level and its solution as one file into <data folder>/exports; its path, or empty.
+    std::filesystem::path Export();
+    // A level file dropped on the window: checked and added to the saved levels; the line says how it went.
+    std::string ImportFile(const std::filesystem::path& file);
 
     // ---- the scenes ----
     [[nodiscard]] nlohmann::json EditSceneJson() const;

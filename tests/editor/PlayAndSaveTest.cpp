@@ -6,6 +6,7 @@
 
 #include "game/editor/LevelCheck.h"
 #include "game/editor/LevelFileName.h"
+#include "game/editor/LevelImport.h"
 #include "tests/app/ProgramRun.h"
 
 #include <fstream>
@@ -73,6 +74,16 @@ TEST_F(PlayAndSave, ThreeStarsKeepTheTouchesAndTheSavedLevelIsProvenThroughThePr
         runDir, "--headless --level '" + file.string() + "' --input '" + solution.string() + "' --until-settled");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(json::parse(run.out)["stars"], 3) << run.out;
+
+    // EXPORT gives one file that another player's --import takes in, proven.
+    const std::filesystem::path shared = session_->Export();
+    ASSERT_FALSE(shared.empty()) << session_->Status();
+    EXPECT_EQ(shared.parent_path(), data_.Path() / "exports");
+    testsupport::TempFolder other{"brimful-editor-other"};
+    const apptest::Result imported = apptest::RunProgram(other, "--import '" + shared.string() + "' --data-dir '" + other.Path().string() + "'");
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.out.find("(proven)"), std::string::npos) << imported.out;
+    EXPECT_TRUE(std::filesystem::exists(other / "levels" / "level_1.solution.json"));
 
     // The saved level opens again as it was saved.
     Open(file.string());

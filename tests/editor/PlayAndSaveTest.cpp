@@ -148,3 +148,35 @@ TEST_F(PlayAndSave, ARefusedNameWritesNothing) {
 
 }  // namespace
 }  // namespace editortest
+
+namespace editortest {
+namespace {
+
+TEST_F(PlayAndSave, ASavedLevelIsInMyLevelsAndPlaysLikeAShippedOneKeepingItsOwnBestStars) {
+    MakeLevel();
+    PlayToThreeStars();
+    Tap(EditorLayout::EditButton().centre);
+    Tap(Tool(kSave));
+    std::string why;
+    ASSERT_TRUE(session_->OpenMyLevels(why)) << why;
+    session_->ShowEdit();
+    engine_->RunFrames(2);
+    ASSERT_EQ(session_->Mode(), EditorMode::MyLevels);
+    const auto saved = session_->SavedLevels();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].name, "level_1");
+    EXPECT_TRUE(saved[0].proven);
+    EXPECT_EQ(saved[0].bestStars, 0);
+
+    Tap({540.0f, 2040.0f});  // its row
+    ASSERT_EQ(session_->Mode(), EditorMode::Play);
+    Touch(Solution(), 600);
+    Tap(EditorLayout::EditButton().centre);  // MINE, back to the list
+    ASSERT_EQ(session_->Mode(), EditorMode::MyLevels);
+    EXPECT_EQ(session_->SavedLevels()[0].bestStars, 3);
+    EXPECT_NE(Prefs().find("MyLevelStars_level_1"), std::string::npos) << "kept on disk, under its own key";
+    EXPECT_EQ(Prefs().find(fmt::format("BestStars_{:03d}", session_->PlayIndex())), std::string::npos);
+}
+
+}  // namespace
+}  // namespace editortest

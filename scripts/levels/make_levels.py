@@ -27,7 +27,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from kit import Level, dump  # noqa: E402
+from kit import Level, Pin, dump  # noqa: E402
 from scene import scene, star_amount  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -583,6 +583,34 @@ def half_measures(L):
     L.solution.pull(water)
 
 
+# ---------------------------------------------------------------- world two, continued
+
+@level(35, "Drawbridge", "a pulled pin is a bridge where no line can go")
+def drawbridge(L):
+    water = L.hopper(-3.2, 6, 1.0, balls=("W", 8, 2))
+    L.no_draw(-0.6, 0.6, -8.6, 8.3)
+    bridge = Pin(*L.pin(-3.0, -0.7, 1.0, name="Bridge"))
+    L.cup("W", 1.9, -5.6, 1.8, 1.4)
+    L.budget = 11
+    L.solution.stroke((-3.8, 5.1), (-1.7, 1.7), (-0.75, 1.25))
+    L.solution.stroke((4.3, 1.2), (4.2, -1.0), (2.3, -3.6))
+    L.solution.pull(bridge)
+    L.solution.pull(water)
+
+
+@level(36, "Mind the gap", "a short ink budget: one small bridge in the right place")
+def mind_the_gap(L):
+    water = L.hopper(-2.8, 6.2, 1.3, balls=("W", 9, 3))
+    L.seg((-4.0, 5.0), (-0.6, 3.4))
+    L.tray(0.65, 0.9, 2.6, 0.6, balls=("L", 6, 6))
+    L.seg((1.9, 2.5), (2.9, 2.0))
+    L.seg((4.0, 2.6), (4.0, 0.4), name="Backstop")
+    L.cup("W", 3.2, -1.4, 1.6, 1.4, counter=(-1.6, -2.6))
+    L.budget = 3
+    L.solution.stroke((-0.75, 3.3), (2.0, 2.65))
+    L.solution.pull(water)
+
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):
@@ -686,6 +714,8 @@ def main(argv):
         if number not in defined:
             sys.exit(f"make_levels.py: no definition for level {number} (scaffold one with --new {number} TITLE)")
         L = write(number, defined[number][0], defined[number][1], args.force)
+        if L is not None:
+            add_to_build(number)
         if L is not None and number == 3:
             write_flow(L, args.force)
     if args.play:

@@ -611,6 +611,38 @@ def mind_the_gap(L):
     L.solution.pull(water)
 
 
+@level(37, "Portal hop", "one portal's exit feeds the next")
+def portal_hop(L):
+    water = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
+    L.tray(3.2, 0.4, 1.6, 0.9)
+    L.teleporter((3.2, 0.9), 0.6, (-2.6, -1.6))
+    L.tray(3.2, -6.4, 1.6, 0.9)
+    L.teleporter((3.2, -5.9), 0.6, (3.0, 7.2))
+    L.box(1.45, 6.05, 0.15, 4.1, name="Vault")
+    L.box(2.95, 8.025, 2.85, 0.15, name="Vault")
+    L.cup("W", 3.0, 4.3, 1.8, 1.4, counter=(-2.65, -1.0))
+    L.budget = 15
+    L.solution.stroke((-3.4, 5.0), (2.5, 1.4))
+    L.solution.stroke((-3.7, -2.4), (2.5, -5.6))
+    L.solution.pull(water)
+
+
+@level(38, "Over the wall", "fall up and over, then fall back down")
+def over_the_wall(L):
+    L.tray(-2.8, -6.2, 1.8, 0.9, balls=("W", 8, 4))
+    L.box(0.8, -4.1, 0.15, 8.2, name="Wall")
+    L.tray(2.5, 7.9, 2.0, 1.0, inverted=True)
+    L.cup("W", 3.0, -4.0, 2.2, 1.8, counter=(0, -3.4))
+    L.seg((1.0, 0.3), (2.15, -1.9), name="Funnel")
+    L.seg((4.35, 0.3), (3.95, -1.9), name="Funnel")
+    L.gravity_button = True
+    L.budget = 11
+    L.solution.stroke((-4.3, -2.4), (1.6, 6.3))
+    L.solution.press(GRAVITY_BUTTON, 0)
+    L.solution.wait(3)
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):

@@ -68,7 +68,12 @@ SolveReport Merge(std::vector<std::unique_ptr<Job>>& jobs) {
         const SearchResult& r = job->result;
         report.candidates += r.candidates;
         report.randomCandidates += r.randomCandidates;
-        for (std::size_t s = 0; s < 3; ++s) report.randomReaching[s] += r.randomReaching[s];
+        for (std::size_t s = 0; s < 3; ++s) {
+            report.randomReaching[s] += r.randomReaching[s];
+            const std::int64_t first = r.firstRandomReaching[s];
+            if (first > 0 && (report.firstRandomReaching[s] == 0 || first < report.firstRandomReaching[s]))
+                report.firstRandomReaching[s] = first;
+        }
         report.frames += r.frames;
         if (r.best && (!report.best || Better(r.best->outcome, report.best->outcome))) {
             report.best = r.best;

@@ -643,6 +643,55 @@ def over_the_wall(L):
     L.solution.press(GRAVITY_BUTTON, 0)
 
 
+@level(39, "Fire door", "lava burns the door before the water comes")
+def fire_door(L):
+    lava = L.hopper(-3.3, 6.2, 1.0, balls=("L", 4, 2))
+    water = L.hopper(-0.3, 6.2, 1.0, balls=("W", 8, 2))
+    L.box(2.2, 5.8, 0.15, 5.0, name="Wall")
+    L.box(2.2, -3.3, 0.15, 10.6, name="Wall")
+    L.seg((0.6, 2.3), (2.9, 2.0), name="Shelf")
+    L.seg((3.85, 3.4), (3.85, 0.6), name="Side")
+    L.wood(2.2, 2.75, 0.2, 1.1)
+    L.cup("W", 3.3, -1.4, 1.6, 1.4, counter=(0, -2.6))
+    L.budget = 7
+    L.solution.stroke((-3.9, 5.3), (0.9, 2.6))
+    L.solution.pull(lava)
+    L.solution.wait(2.5)
+    L.solution.pull(water)
+
+
+@level(40, "Keyhole", "draw only through two small windows")
+def keyhole(L):
+    water = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
+    L.no_draw(-4.45, 4.45, 5.0, 8.3)
+    L.no_draw(-0.6, 4.45, 2.0, 5.0)
+    L.no_draw(-4.45, 4.45, 0.4, 2.0)
+    L.no_draw(-4.45, 1.0, -3.2, 0.4)
+    L.no_draw(-4.45, -1.5, -8.6, -3.2)
+    L.no_draw(0.3, 4.45, -8.6, -3.2)
+    L.no_draw(-1.5, 0.3, -3.9, -3.2)  # the cup's counter sits in a gap of its own
+    L.no_draw(-1.5, 0.3, -8.6, -4.9)
+    L.box(4.3, -1.4, 0.15, 3.6, name="Side")
+    L.cup("W", -0.6, -6.4, 1.8, 1.4)
+    L.budget = 7
+    L.solution.stroke((-4.0, 4.7), (-0.8, 2.3))
+    L.solution.stroke((4.1, -0.6), (1.2, -2.9))
+    L.solution.pull(water)
+
+
+@level(41, "Rocking bridge", "a seesaw tips the water one way or the other")
+def rocking_bridge(L):
+    water = L.hopper(-2.8, 6.2, 1.3, balls=("W", 9, 3))
+    L.seesaw(0.6, 0.2, 3.6, 20, 2.5)
+    L.tray(-2.3, -3.2, 2.6, 0.6, balls=("L", 6, 6))
+    L.cup("W", 3.2, -3.6, 1.6, 1.4, counter=(-1.9, 0))
+    L.seg((3.85, 1.4), (3.85, -1.6), name="Side")
+    L.budget = 7
+    L.solution.stroke((-3.6, 5.2), (0.0, 1.4))
+    L.solution.frame = max(L.solution.frame, 330)  # the bar tips right as the water lands
+    L.solution.pull(water)
+
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):

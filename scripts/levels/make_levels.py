@@ -692,6 +692,18 @@ def rocking_bridge(L):
     L.solution.pull(water)
 
 
+@level(42, "Geyser", "a portal throws the water high: stop it over the cup")
+def geyser(L):
+    water = L.hopper(-2.8, 6.2, 1.3, balls=("W", 9, 3))
+    L.tray(-2.8, 2.6, 1.6, 0.9)
+    L.teleporter((-2.8, 3.1), 0.6, (3.6, -6.4), exit_rotation=-60, force=9)
+    L.tray(-3.45, -6.6, 1.6, 0.6, balls=("L", 4, 4))
+    L.cup("W", -0.85, -6.4, 2.2, 1.2, counter=(2.1, -0.4))
+    L.budget = 4
+    L.solution.stroke((-2.5, -3.0), (-1.6, -5.3))
+    L.solution.pull(water)
+
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):

@@ -17,6 +17,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiTypes.h"
+#include "game/demos/DemoTypes.h"
 #include "game/save/SaveTypes.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/gameplay/GameplayTypes.h"
@@ -47,7 +48,7 @@ void OnKey(engine::Engine& engine, const SDL_KeyboardEvent& key) {
         return;
     }
     if (key.keysym.sym == SDLK_F11) {
-        if (engine::WindowBackend* window = engine::WindowBackend::Of(engine)) window->ToggleFullscreen();
+        if (engine::WindowBackend* window = engine::WindowBackend::Find(engine)) window->ToggleFullscreen();
     }
 }
 
@@ -63,7 +64,7 @@ void UseWindowInput(engine::Engine& engine, engine::Input& input) {
             case SDL_QUIT: engine.Quit(); return;
             case SDL_KEYDOWN: OnKey(engine, event.key); return;
             case SDL_WINDOWEVENT:
-                if (engine::WindowBackend* window = engine::WindowBackend::Of(engine)) window->OnWindowEvent(event.window);
+                if (engine::WindowBackend* window = engine::WindowBackend::Find(engine)) window->OnWindowEvent(event.window);
                 return;
             default: return;
         }
@@ -84,6 +85,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterInputTypes(types);
     RegisterGameplayTypes(types);
     RegisterGameUiTypes(types);
+    RegisterDemoTypes(types);
 }
 
 // Subsystems run in the order added: input before the UI's pointer events (step 1),

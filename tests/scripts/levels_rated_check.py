@@ -86,6 +86,9 @@ expect("a level without a row", rows={14: None}, says="build index 14 has no row
 expect("three stars at the tenth try", rows={12: lambda d: row(12, "10", digest=d)}, says="build index 12: random try 10")
 expect("three stars at once on a first level", rows={5: lambda d: row(5, "3", digest=d)}, status=0)
 expect("three stars at the 51st try", rows={12: lambda d: row(12, "51", digest=d)}, status=0)
+expect("three stars at once as a world opens", rows={24: lambda d: row(24, "2", digest=d)}, status=0)
+expect("three stars at once after a world's first five", rows={8: lambda d: row(8, "2", digest=d)},
+       says="build index 8: random try 2")
 # World one played backwards: its levels get easier.
 backwards = {n: (lambda d, n=n: row(n, ease=ease_of(25 - n), digest=d)) for n in range(3, 23)}
 expect("a world that gets easier", rows=backwards, says="levels 3-22: the first half")

@@ -704,6 +704,34 @@ def geyser(L):
     L.solution.pull(water)
 
 
+# ---------------------------------------------------------------- world three
+
+@level(43, "Double back", "catch the water below the hatching and send it back")
+def double_back(L):
+    water = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
+    L.seg((-4.0, 4.3), (1.6, 2.6), name="Slab")
+    L.no_draw(-4.45, 2.4, 2.2, 5.7)
+    L.seg((4.3, 3.6), (4.3, -1.0), name="Side")
+    L.tray(2.9, -6.2, 2.4, 0.6, balls=("L", 5, 5))
+    L.cup("W", -2.8, -6.4, 1.8, 1.4)
+    L.budget = 9
+    L.solution.stroke((4.3, -0.5), (-2.2, -4.6))
+    L.solution.pull(water)
+
+
+@level(44, "Catapult", "a portal throws the water over a wall")
+def catapult(L):
+    water = L.hopper(0.4, 6.2, 1.3, balls=("W", 9, 3))
+    L.no_draw(-1.2, 2.2, 2.6, 6.0)
+    L.tray(3.3, -0.6, 1.6, 0.9)
+    L.teleporter((3.3, -0.15), 0.5, (3.6, -6.4), exit_rotation=-60, force=9.4)
+    L.box(0.5, -7.1, 0.15, 3.0, name="Wall")
+    L.cup("W", -3.1, -6.6, 2.0, 1.4)
+    L.budget = 5
+    L.solution.stroke((-0.6, 2.4), (2.9, 0.5))
+    L.solution.pull(water)
+
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):

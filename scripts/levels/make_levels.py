@@ -732,6 +732,38 @@ def catapult(L):
     L.solution.pull(water)
 
 
+@level(45, "Skylight", "flip, with one window to draw in")
+def skylight(L):
+    L.tray(-2.8, -6.0, 1.8, 0.9, balls=("W", 8, 4))
+    L.cup("W", 2.6, 7.6, 1.8, 1.4, inverted=True)
+    L.no_draw(-4.45, 4.45, 6.5, 8.3)
+    L.no_draw(2.0, 4.45, 6.1, 6.5)
+    L.no_draw(3.55, 4.45, 5.3, 6.1)
+    L.no_draw(2.0, 4.45, 2.0, 5.3)
+    L.no_draw(-4.45, 4.45, -8.6, 2.0)
+    L.gravity_button = True
+    L.budget = 8
+    L.zone = (-6.5, 9.5)
+    L.solution.stroke((-4.2, 2.4), (1.8, 6.2))
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(46, "Sliding lid", "a pin is a lid: shut for the lava, open for the water")
+def sliding_lid(L):
+    lava = L.hopper(-3.6, 6.2, 0.7, balls=("L", 4, 1))
+    water = L.hopper(-1.0, 6.2, 0.8, balls=("W", 8, 2))
+    lid = Pin(*L.pin(-0.1, 1.9, 0.35, name="Lid"))
+    L.cup("W", 0.9, -1.35, 1.2, 1.4, counter=(0, -2.9))
+    L.cup("L", 3.2, -2.6, 2.0, 1.2, counter=(0, -2.6))
+    L.seg((4.2, 1.5), (4.2, -1.2), name="Side")
+    L.budget = 8
+    L.solution.stroke((-4.0, 5.3), (-1.0, 1.3), (-0.15, 0.6))
+    L.solution.pull(lava)
+    L.solution.wait(2.5)
+    L.solution.pull(lid)
+    L.solution.pull(water)
+
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):

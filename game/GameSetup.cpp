@@ -18,6 +18,8 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiTypes.h"
 #include "game/demos/DemoTypes.h"
+#include "game/editor/EditorSession.h"
+#include "game/editor/EditorTypes.h"
 #include "game/save/SaveTypes.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/gameplay/GameplayTypes.h"
@@ -86,6 +88,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterGameplayTypes(types);
     RegisterGameUiTypes(types);
     RegisterDemoTypes(types);
+    Editor::RegisterEditorTypes(types);
 }
 
 // Subsystems run in the order added: input before the UI's pointer events (step 1),
@@ -106,6 +109,7 @@ std::unique_ptr<engine::Engine> CreateBareEngine(const engine::EngineConfig& con
     // Headless runs are silent; a window plays sound when the machine has a device.
     engine->AddSubsystem<engine::Audio>(windowed ? engine::Audio::Device::Open : engine::Audio::Device::None);
     WarnOfEdgesOnQueryLayers(engine->AddSubsystem<engine::data::DataLoader>(*engine, config.assetsFolder));
+    engine->AddSubsystem<Editor::EditorSession>(*engine);  // closed until --editor or MAKE opens it
     return engine;
 }
 

@@ -615,7 +615,9 @@ def mind_the_gap(L):
 def portal_hop(L):
     water = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
     L.tray(3.2, 0.4, 1.6, 0.9)
-    L.teleporter((3.2, 0.9), 0.6, (-2.6, -1.6))
+    L.teleporter((3.2, 0.9), 0.6, (-2.6, -1.7))
+    L.seg((-1.2, -0.45), (-4.45, -1.05), name="Roof")  # what falls straight from the hopper rolls off the left
+    L.no_draw(-4.45, 4.45, -1.25, 0.3)
     L.tray(3.2, -6.4, 1.6, 0.9)
     L.teleporter((3.2, -5.9), 0.6, (3.0, 7.2))
     L.box(1.45, 6.05, 0.15, 4.1, name="Vault")
@@ -623,7 +625,7 @@ def portal_hop(L):
     L.cup("W", 3.0, 4.3, 1.8, 1.4, counter=(-2.65, -1.0))
     L.budget = 15
     L.solution.stroke((-3.4, 5.0), (2.5, 1.4))
-    L.solution.stroke((-3.7, -2.4), (2.5, -5.6))
+    L.solution.stroke((-3.7, -2.5), (2.5, -5.6))
     L.solution.pull(water)
 
 

@@ -616,7 +616,7 @@ def portal_hop(L):
     water = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
     L.tray(3.2, 0.4, 1.6, 0.9)
     L.teleporter((3.2, 0.9), 0.6, (-2.6, -1.7))
-    L.seg((-1.2, -0.45), (-4.45, -1.05), name="Roof")  # what falls straight from the hopper rolls off the left
+    L.seg((-1.2, -0.45), (-4.3, -1.03), name="Roof")  # what falls straight from the hopper rolls off the left
     L.no_draw(-4.45, 4.45, -1.25, 0.3)
     L.tray(3.2, -6.4, 1.6, 0.9)
     L.teleporter((3.2, -5.9), 0.6, (3.0, 7.2))

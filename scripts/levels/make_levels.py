@@ -766,6 +766,21 @@ def sliding_lid(L):
     L.solution.pull(water)
 
 
+@level(47, "Layover", "a pin holds the water while the ink is drawn again")
+def layover(L):
+    water = L.hopper(-3.0, 6.3, 1.0, balls=("W", 8, 2))
+    layover = L.hopper(0.6, 1.4, 1.0)
+    L.box(1.175, 3.9, 0.15, 1.4, name="Backstop")
+    L.cup("W", 3.2, -2.6, 1.6, 1.4)
+    L.budget = 4.5
+    L.stars = (30, 60, 85)
+    L.solution.stroke((-3.6, 5.6), (0.05, 3.45))
+    L.solution.pull(water)
+    L.solution.wait(3)
+    L.solution.stroke((-0.5, 0.7), (2.6, -1.2))
+    L.solution.pull(layover)
+
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):

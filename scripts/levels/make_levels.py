@@ -781,6 +781,24 @@ def layover(L):
     L.solution.pull(layover)
 
 
+@level(48, "Sealed portal", "lava burns the plank over the portal before the water comes")
+def sealed_portal(L):
+    lava = L.hopper(-3.3, 6.2, 1.0, balls=("L", 4, 2))
+    water = L.hopper(-0.9, 6.2, 1.0, balls=("W", 8, 2))
+    L.tray(3.2, 1.0, 1.6, 0.9)
+    L.wood(3.2, 1.975, 1.9, 0.15)
+    L.seg((4.3, 3.6), (4.3, 2.1), name="Backstop")
+    L.teleporter((3.2, 1.5), 0.5, (-3.0, -1.0))
+    L.box(-1.35, -3.6, 0.15, 7.8, name="Vault")
+    L.box(-2.875, 0.3, 3.15, 0.15, name="Vault")
+    L.cup("W", -3.0, -7.2, 1.8, 1.4)
+    L.budget = 8
+    L.solution.stroke((-3.9, 5.3), (2.2, 2.35))
+    L.solution.pull(lava)
+    L.solution.wait(3)
+    L.solution.pull(water)
+
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):

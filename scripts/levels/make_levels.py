@@ -799,6 +799,20 @@ def sealed_portal(L):
     L.solution.pull(water)
 
 
+@level(49, "Ridge", "one bent stroke parts the lava from the water")
+def ridge(L):
+    lava = L.hopper(-1.6, 6.4, 0.8, 1.4, balls=("L", 4, 2))
+    water = L.hopper(1.0, 6.4, 0.8, 1.4, balls=("W", 6, 2))
+    L.cup("L", -3.5, -2.2, 1.4, 1.4, counter=(1.1, 0))
+    L.cup("W", 3.5, -2.2, 1.4, 1.4, counter=(-1.1, 0))
+    L.seg((-4.1, 1.8), (-4.1, -0.4), name="Side")
+    L.seg((4.1, 1.8), (4.1, -0.4), name="Side")
+    L.budget = 9
+    L.solution.stroke((-3.3, 0.4), (-0.3, 3.0), (3.3, 0.4))
+    L.solution.pull(lava)
+    L.solution.pull(water)
+
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):

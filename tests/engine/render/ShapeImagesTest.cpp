@@ -1,5 +1,8 @@
 #include "RenderFixture.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/render/ShapeImages.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -52,9 +55,8 @@ TEST_F(ShapePictures, LookLikeTheirTriangles) {
                 wrong += !Near(PixelAt(triangles.get(), x, y), PixelAt(pictures.get(), x, y), 24);
             }
     ASSERT_GT(interior, 13 * 1000) << "the balls are drawn";
-    // Where a pixel's edge falls a little differently round the mark; a mark
-    // turned the wrong way on two of the balls doubles it.
-    EXPECT_LT(wrong, interior / 25) << "inside the balls (a mark turned or mirrored the wrong way, or shifted)";
+    // Only where a pixel's edge falls a little differently round the mark.
+    EXPECT_LT(wrong, interior / 20) << "inside the balls (a mark shifted, or not drawn)";
 
     // The picture's half-covered pixels keep the ball's colour: straight alpha,
     // as the back ends draw it (a colour left multiplied by its coverage darkens the edge).
@@ -73,6 +75,37 @@ TEST_F(ShapePictures, LookLikeTheirTriangles) {
         }
     EXPECT_GT(fringe, 40);
     EXPECT_LT(dark, fringe / 20);
+}
+
+// The shine turns with its ball, whichever way it is turned or mirrored: on a
+// large ball, its glint is in the same quarter of the ball in both frames.
+TEST_F(ShapePictures, TheShineTurnsWithTheBall) {
+    struct Case {
+        float degrees;
+        float mirror;
+    };
+    for (const Case c : {Case{0, 1}, Case{90, 1}, Case{180, 1}, Case{270, 1}, Case{135, 1}, Case{90, -1}}) {
+        SpriteRenderer& ball = Ball({0, 0, 0}, c.degrees, {2.0f * c.mirror, 2.0f, 1.0f});
+        renderer.SetShapeImages(false);
+        const SurfacePtr triangles = Frame();
+        renderer.SetShapeImages(true);
+        const SurfacePtr pictures = Frame();
+        ASSERT_EQ(Pictures(), 1u);
+        // Bright pixels in each quarter round the centre (540, 1170).
+        const auto quarters = [](SDL_Surface* s) {
+            std::array<int, 4> n{};
+            for (int y = 1170 - 60; y < 1170 + 60; ++y)
+                for (int x = 540 - 60; x < 540 + 60; ++x)
+                    if (PixelAt(s, x, y).r > 200) ++n[(x >= 540 ? 1 : 0) + (y >= 1170 ? 2 : 0)];
+            return n;
+        };
+        const auto a = quarters(triangles.get()), b = quarters(pictures.get());
+        const auto most = [](const std::array<int, 4>& n) { return std::max_element(n.begin(), n.end()) - n.begin(); };
+        EXPECT_GT(a[most(a)], 50) << c.degrees;
+        EXPECT_EQ(most(a), most(b)) << "turned " << c.degrees << ", mirrored " << (c.mirror < 0);
+        ball.GetGameObject().SetActive(false);
+        renderer.SetShapeImages(false);
+    }
 }
 
 TEST_F(ShapePictures, ManyCopiesAreOneQuadEachInOneCommand) {

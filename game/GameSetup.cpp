@@ -17,6 +17,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiTypes.h"
+#include "game/demos/DemoTypes.h"
+#include "game/editor/EditorSession.h"
+#include "game/editor/EditorTypes.h"
 #include "game/save/SaveTypes.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/gameplay/GameplayTypes.h"
@@ -47,7 +50,7 @@ void OnKey(engine::Engine& engine, const SDL_KeyboardEvent& key) {
         return;
     }
     if (key.keysym.sym == SDLK_F11) {
-        if (engine::WindowBackend* window = engine::WindowBackend::Of(engine)) window->ToggleFullscreen();
+        if (engine::WindowBackend* window = engine::WindowBackend::Find(engine)) window->ToggleFullscreen();
     }
 }
 
@@ -63,7 +66,7 @@ void UseWindowInput(engine::Engine& engine, engine::Input& input) {
             case SDL_QUIT: engine.Quit(); return;
             case SDL_KEYDOWN: OnKey(engine, event.key); return;
             case SDL_WINDOWEVENT:
-                if (engine::WindowBackend* window = engine::WindowBackend::Of(engine)) window->OnWindowEvent(event.window);
+                if (engine::WindowBackend* window = engine::WindowBackend::Find(engine)) window->OnWindowEvent(event.window);
                 return;
             default: return;
         }
@@ -84,6 +87,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterInputTypes(types);
     RegisterGameplayTypes(types);
     RegisterGameUiTypes(types);
+    RegisterDemoTypes(types);
+    Editor::RegisterEditorTypes(types);
 }
 
 // Subsystems run in the order added: input before the UI's pointer events (step 1),
@@ -104,6 +109,7 @@ std::unique_ptr<engine::Engine> CreateBareEngine(const engine::EngineConfig& con
     // Headless runs are silent; a window plays sound when the machine has a device.
     engine->AddSubsystem<engine::Audio>(windowed ? engine::Audio::Device::Open : engine::Audio::Device::None);
     WarnOfEdgesOnQueryLayers(engine->AddSubsystem<engine::data::DataLoader>(*engine, config.assetsFolder));
+    engine->AddSubsystem<Editor::EditorSession>(*engine);  // closed until --editor or MAKE opens it
     return engine;
 }
 

@@ -92,7 +92,7 @@ private:
     [[nodiscard]] static Size Measure(const b2Body& body);
     [[nodiscard]] static b2Sweep SweepOf(const Start& s);
     [[nodiscard]] static float Travel(const Start& s, const Size& size);
-    [[nodiscard]] const Mover* MoverOf(const b2Body& body) const;
+    [[nodiscard]] const Mover* FindMover(const b2Body& body) const;
     [[nodiscard]] float BarTravelNear(const b2AABB& box) const;
     // False only when no bar's swept box can meet the body's (a cheap test
     // first, on the boxes Box2D made in the step).

@@ -9,9 +9,11 @@
 #include "game/gameplay/Bouncer.h"
 #include "game/gameplay/ColorPaletteAdjuster.h"
 #include "game/gameplay/ColorPaletteSO.h"
+#include "game/gameplay/Fan.h"
 #include "game/gameplay/GravityChanger.h"
 #include "game/gameplay/LevelCompletionSuccessManager.h"
 #include "game/gameplay/LevelFailController.h"
+#include "game/gameplay/MovingPlatform.h"
 #include "game/gameplay/ParticleHandler.h"
 #include "game/gameplay/RotatingObstacle.h"
 #include "game/gameplay/Teleporter2D.h"
@@ -33,6 +35,8 @@ void RegisterGameplayTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<Bouncer>("Bouncer");
     types.RegisterComponent<RotatingObstacle>("RotatingObstacle");
     types.RegisterComponent<Wood2D>("Wood2D");
+    types.RegisterComponent<Fan>("Fan");
+    types.RegisterComponent<MovingPlatform>("MovingPlatform");
     types.RegisterComponent<ParticleHandler>("ParticleHandler");
     types.RegisterComponent<ColorPaletteAdjuster>("ColorPaletteAdjuster");
     types.RegisterAsset<ColorPaletteSO>("ColorPaletteSO");

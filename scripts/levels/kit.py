@@ -14,6 +14,7 @@ import math
 WALL = "#5B6B7F"
 PIN = "#C9A46A"
 HANDLE = "#F2C14E"
+PLATFORM = "#7FD1B9"
 BALL_TEMPLATES = {"W": "WaterBall", "L": "LavaBall", "A": "AcidBall"}
 LIQUIDS = {"W": "Water", "L": "Lava", "A": "Acid"}
 PITCH = 0.42
@@ -265,6 +266,50 @@ class Level:
                                             {"type": "Teleporter2D", "haulingSphereCollider": f"Level/{name}",
                                              "haulingDuration": 0.25, "delayTimeDurationToSpawn": 0.1,
                                              "teleportEndTf": f"Level/{exit_name}", "forceMagnitude": 2}]})
+
+
+    def fan(self, x, y, width, reach, force, rotation=0.0, starts_on=True, timer=None, button=False):
+        """F(x,y,w,reach): a fan whose mouth is centred at (x, y), blowing along its up
+        axis (`rotation` turns it: -90 blows right) over a box `width` wide and `reach`
+        long. `timer` is (seconds on, seconds off); `button` lets a press on the housing
+        switch it (the housing is then on the Draggable layer)."""
+        fields = {"type": "Fan", "size": [r(width), r(reach)], "force": force}
+        if not starts_on:
+            fields["startsOn"] = False
+        if timer:
+            fields["onDuration"], fields["offDuration"] = timer
+        if button:
+            fields["button"] = True
+        obj = {"name": self.name("Fan"), "layer": "Draggable" if button else "Obstacle", "position": [r(x), r(y)],
+               "components": [{"type": "BoxCollider2D"}, fields]}
+        if rotation:
+            obj["rotation"] = r(rotation)
+        self.objects.append(obj)
+        return obj
+
+    def platform(self, x, y, width, points, speed, wait=0.0, lips=0.0, rotation=0.0):
+        """P(x,y,w): a moving bar 0.2 thick centred at (x, y) that travels through
+        `points` (offsets from where it starts) and back at `speed`, waiting `wait`
+        seconds at each end. `lips` > 0 raises a wall that high at each end: a cart,
+        which keeps the balls aboard when it starts and stops."""
+        obj = {"name": self.name("Platform"), "layer": "Obstacle", "position": [r(x), r(y)],
+               "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                              {"type": "BoxCollider2D", "size": [r(width), 0.2]},
+                              {"type": "SpriteRenderer", "shape": "RoundedBox", "size": [r(width), 0.2],
+                               "color": PLATFORM, "cornerRadius": 0.5, "sortingOrder": 2},
+                              {"type": "MovingPlatform", "points": [[r(px_), r(py_)] for px_, py_ in points],
+                               "speed": speed, "waitAtEnds": wait}]}
+        if rotation:
+            obj["rotation"] = r(rotation)
+        if lips:
+            obj["children"] = [
+                {"name": side, "layer": "Obstacle", "position": [r(sx * (width / 2 - 0.06)), r(0.1 + lips / 2)],
+                 "components": [{"type": "BoxCollider2D", "size": [0.12, r(lips)]},
+                                {"type": "SpriteRenderer", "shape": "RoundedBox", "size": [0.12, r(lips)],
+                                 "color": PLATFORM, "cornerRadius": 0.5, "sortingOrder": 2}]}
+                for side, sx in (("LeftLip", -1), ("RightLip", 1))]
+        self.objects.append(obj)
+        return obj
 
 
 class Pin:

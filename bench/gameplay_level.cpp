@@ -109,8 +109,8 @@ struct GameLevel {
         e->RunFrame();  // first-frame hooks, tweens built
     }
     [[nodiscard]] engine::Physics2D& Physics() { return engine::Physics2D::Of(*e); }
-    void Run(benchbox2d::ContinuousAsEngine& continuous) {
-        for (int f = 0; f < kFrames; ++f) {
+    void Run(benchbox2d::ContinuousAsEngine& continuous, int frames) {
+        for (int f = 0; f < frames; ++f) {
             e->RunFrame();
             continuous.NoteEngine(Physics());
         }
@@ -158,7 +158,7 @@ struct BareLevel {
         for (int i = 0; i < kBalls; ++i) benchbox2d::AddBall(world, BallAt(i).x, BallAt(i).y, kRadius);
     }
     void Run(benchbox2d::ContinuousAsEngine& continuous) {
-        while (continuous.Pending() > 0) continuous.Step(world);  // the engine's 250 steps
+        while (continuous.Pending() > 0) continuous.Step(world);  // the steps the engine just ran
     }
 };
 

@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -129,19 +130,25 @@ std::vector<std::vector<Vec2>> ZigZags() {
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-// `steps` steps of each, the engine first; their times added to `ours` and `bare`.
+// `steps` steps of each, ten of the engine's then the same ten of bare Box2D's
+// in turn, so a busy moment of a shared machine falls on both sides alike;
+// their times added to `ours` and `bare`.
 void TimeBoth(EngineWorld& ours, BareWorld& theirs, benchbox2d::ContinuousAsEngine& continuous, int steps, double& oursSeconds,
               double& bareSeconds) {
-    continuous.Begin(ours.physics);
-    auto start = Clock::now();
-    for (int s = 0; s < steps; ++s) {
-        ours.physics.Step();
-        continuous.NoteEngine(ours.physics);
+    constexpr int kTurn = 10;
+    for (int done = 0; done < steps; done += kTurn) {
+        const int n = std::min(kTurn, steps - done);
+        continuous.Begin(ours.physics);
+        auto start = Clock::now();
+        for (int s = 0; s < n; ++s) {
+            ours.physics.Step();
+            continuous.NoteEngine(ours.physics);
+        }
+        oursSeconds += Seconds(start);
+        start = Clock::now();
+        for (int s = 0; s < n; ++s) continuous.Step(theirs.world);
+        bareSeconds += Seconds(start);
     }
-    oursSeconds += Seconds(start);
-    start = Clock::now();
-    for (int s = 0; s < steps; ++s) continuous.Step(theirs.world);
-    bareSeconds += Seconds(start);
 }
 
 void BM_EngineVsBareBox2D(benchmark::State& state) {

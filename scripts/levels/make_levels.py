@@ -813,6 +813,20 @@ def ridge(L):
     L.solution.pull(water)
 
 
+@level(50, "Valley", "flip: one valley parts the lava from the water on the way up")
+def valley(L):
+    L.tray(-1.2, -6.0, 1.2, 0.8, balls=("L", 4, 2))
+    L.tray(1.2, -6.0, 1.2, 0.8, balls=("W", 6, 2))
+    L.cup("L", -3.5, 7.6, 1.4, 1.4, inverted=True, counter=(1.1, 0))
+    L.cup("W", 3.5, 7.6, 1.4, 1.4, inverted=True, counter=(-1.1, 0))
+    L.seg((-4.15, 3.6), (-4.15, 5.9), name="Side")
+    L.seg((4.15, 3.6), (4.15, 5.9), name="Side")
+    L.gravity_button = True
+    L.budget = 10
+    L.solution.stroke((-3.1, 4.3), (0.0, 1.6), (3.1, 4.3))
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):

@@ -827,6 +827,20 @@ def valley(L):
     L.solution.press(GRAVITY_BUTTON, 0)
 
 
+@level(51, "Low ceiling", "when everything falls up, a pin is a ceiling")
+def low_ceiling(L):
+    L.tray(-2.6, -4.0, 1.6, 1.25, balls=("W", 8, 3))
+    ceiling = Pin(*L.pin(-3.6, -1.4, -2.45, name="Ceiling"))
+    L.seg((-4.4, 0.6), (-0.6, 1.8), name="Roof")
+    L.cup("W", -3.2, 7.6, 1.8, 1.4, inverted=True, counter=(2.6, 0))
+    L.gravity_button = True
+    L.budget = 7.5
+    L.solution.stroke((1.6, 1.3), (-2.5, 6.1))
+    L.solution.press(GRAVITY_BUTTON, 0)
+    L.solution.wait(1)
+    L.solution.pull(ceiling)
+
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):

@@ -813,6 +813,34 @@ def ridge(L):
     L.solution.pull(water)
 
 
+@level(50, "Valley", "flip: one valley parts the lava from the water on the way up")
+def valley(L):
+    L.tray(-1.2, -6.0, 1.2, 0.8, balls=("L", 4, 2))
+    L.tray(1.2, -6.0, 1.2, 0.8, balls=("W", 6, 2))
+    L.cup("L", -3.5, 7.6, 1.4, 1.4, inverted=True, counter=(1.1, 0))
+    L.cup("W", 3.5, 7.6, 1.4, 1.4, inverted=True, counter=(-1.1, 0))
+    L.seg((-4.15, 3.6), (-4.15, 5.9), name="Side")
+    L.seg((4.15, 3.6), (4.15, 5.9), name="Side")
+    L.gravity_button = True
+    L.budget = 10
+    L.solution.stroke((-3.1, 4.3), (0.0, 1.6), (3.1, 4.3))
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(51, "Low ceiling", "when everything falls up, a pin is a ceiling")
+def low_ceiling(L):
+    L.tray(-2.6, -4.0, 1.6, 1.25, balls=("W", 8, 3))
+    ceiling = Pin(*L.pin(-3.6, -1.4, -2.45, name="Ceiling"))
+    L.seg((-4.4, 0.6), (-0.6, 1.8), name="Roof")
+    L.cup("W", -3.2, 7.6, 1.8, 1.4, inverted=True, counter=(2.6, 0))
+    L.gravity_button = True
+    L.budget = 7.5
+    L.solution.stroke((1.6, 1.3), (-2.5, 6.1))
+    L.solution.press(GRAVITY_BUTTON, 0)
+    L.solution.wait(1)
+    L.solution.pull(ceiling)
+
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):

@@ -62,6 +62,8 @@ struct Parser {
     CLI::Option* sceneOpt = nullptr;
     CLI::Option* framesOpt = nullptr;
     CLI::Option* seedOpt = nullptr;
+    std::string editor;
+    CLI::Option* editorOpt = nullptr;
     double seconds = 0.0;
     std::int64_t candidates = 0;
     CLI::Option* secondsOpt = nullptr;
@@ -89,6 +91,9 @@ struct Parser {
         demo->excludes(sceneOpt);
         cli.add_option("--level", o.level, "Play a level scene file from anywhere (its preferences stay in memory)")
             ->type_name("FILE")->excludes(sceneOpt)->excludes(demo);
+        editorOpt = cli.add_option("--editor", editor,
+                                   "Make a level: an empty one, or a copy of LEVEL (a file, a build index or a saved level)")
+                        ->type_name("[LEVEL]")->expected(0, 1)->excludes(sceneOpt)->excludes(demo)->excludes("--level");
         auto* record = cli.add_option("--record", o.record, "Play in a window and save every touch as a timeline")
                            ->type_name("FILE");
         auto* headless = cli.add_flag("--headless", o.headless, "No window; fixed 1/60 s frames");
@@ -128,6 +133,9 @@ struct Parser {
         auto* dec = cli.add_option("--decrypt-file", o.decryptFile, "Write the data of the save container IN to OUT")
                         ->type_name("IN OUT")->expected(2)->group(group);
         enc->excludes(dec);
+        auto* import = cli.add_option("--import", o.importFile, "Check a shared level file and add it to the saved levels")
+                           ->type_name("FILE")->group(group);
+        import->excludes(enc)->excludes(dec)->excludes(check);
         check->excludes(enc)->excludes(dec);
     }
 
@@ -153,6 +161,7 @@ struct Parser {
         if (sceneOpt->count() > 0) o.scene = scene;
         if (framesOpt->count() > 0) o.frames = frames;
         if (seedOpt->count() > 0) o.seed = seed;
+        if (editorOpt->count() > 0) o.editor = editor;
         if (secondsOpt && secondsOpt->count() > 0) o.solveSeconds = seconds;
         if (candidatesOpt && candidatesOpt->count() > 0) o.candidates = candidates;
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RegularFile.h"
 #include "engine/data/DataLoader.h"
+#include "game/editor/EditorSession.h"
 
 #include <fmt/format.h>
 
@@ -73,12 +74,25 @@ int LoadLevelFile(engine::Engine& engine, const std::filesystem::path& file, std
     return engine.LoadSceneNow(index) ? 0 : 1;
 }
 
+// --editor [LEVEL]: the editor's view of an empty level, or of a copy of LEVEL.
+int OpenEditor(engine::Engine& engine, const std::string& level, std::ostream& err) {
+    auto* session = VornGames::Editor::EditorSession::Of(engine);
+    std::string why;
+    const bool opened = session && (level.empty() ? session->OpenEmpty(why) : session->OpenNamed(level, why));
+    if (!opened) {
+        err << engine::EscapeControls(fmt::format("brimful: --editor {}: {}", level, session ? why : "no editor in this build")) << '\n';
+        return kUsageError;
+    }
+    return engine.LoadSceneNow(session->EditIndex()) ? 0 : 1;
+}
+
 }  // namespace
 
 int LoadStartScene(engine::Engine& engine, const Options& options, std::ostream& err) {
     try {
         if (!options.demo.empty()) return LoadDemo(engine, options.demo, err);
         if (!options.level.empty()) return LoadLevelFile(engine, options.level, err);
+        if (options.editor) return OpenEditor(engine, *options.editor, err);
         return LoadBuildScene(engine, options.scene.value_or(0), err);
     } catch (const std::exception& e) {
         // A scene file that fails to load names file, object and field itself.

@@ -13,7 +13,7 @@ constexpr double kMaxSettleSeconds = SettleWatch::kMaxFrames / 60.0;
 // A window that lost focus runs frames of no time: nothing moves, the window
 // still answers and redraws, and coming back does not jump by the time away.
 bool Paused(engine::Engine& engine) {
-    const engine::WindowBackend* window = engine::WindowBackend::Of(engine);
+    const engine::WindowBackend* window = engine::WindowBackend::Find(engine);
     return window && window->Paused();
 }
 

@@ -4,10 +4,14 @@
 //    simulated seconds per wall second on one core (goal: at least 300 on the
 //    median level), and the same per second of the thread's processor time
 //    ("cpu_"), which a busy machine does not blur;
-//  - BM_SolverJobs: the same search with 1 job and with 15 jobs on 15 threads,
-//    an engine each, side by side: candidates per second of each and the
-//    speed-up (goal: at least 10 on 15 cores).
-// The searches use a fixed candidate budget and seed, so every run does the same work.
+//  - BM_SolverJobs: 15 searches, an engine each, one after another on one thread
+//    and at once on 15 threads, with a time budget as the command has by
+//    default: candidates per second of each, the speed-up (goal: at least 10 on
+//    15 cores) and how much of one core's throughput per processor second is
+//    kept when all run at once;
+//  - BM_SolverJobsFixedBudget: the same with a candidate budget, so both sides
+//    do exactly the same work, and the slowest job is waited for.
+// BM_SolverCore uses a fixed candidate budget and seed, so every run does the same work.
 
 #include "app/solve/Solve.h"
 #include "engine/core/Log.h"
@@ -64,36 +68,101 @@ void BM_SolverCore(benchmark::State& state) {
 }
 BENCHMARK(BM_SolverCore)->Arg(3)->Arg(9)->Arg(12)->Arg(15)->Arg(21)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
-double CandidatesPerSecond(const LevelSource& level, int jobs, std::int64_t perJob) {
+// What a solve did and what it cost: wall seconds and the whole process's processor seconds.
+struct Throughput {
+    double candidates = 0.0;
+    double wall = 0.0;
+    double cpu = 0.0;
+    Throughput& operator+=(const Throughput& o) {
+        candidates += o.candidates;
+        wall += o.wall;
+        cpu += o.cpu;
+        return *this;
+    }
+    [[nodiscard]] double PerSecond() const { return candidates / wall; }
+    [[nodiscard]] double PerCpuSecond() const { return candidates / cpu; }
+};
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+Throughput Measure(const LevelSource& level, const SolveConfig& config) {
+    const double cpuStart = ProcessCpuSeconds();
+    const SolveReport report = Solve(level, config);
+    return {static_cast<double>(report.candidates), report.wallSeconds, ProcessCpuSeconds() - cpuStart};
+}
+
+constexpr int kJobs = 15;
+constexpr int kJobsLevel = 9;
+
+SolveConfig JobsConfig(int jobs, JobMode mode) {
     SolveConfig config;
     config.assetsFolder = kAssets;
     config.jobs = jobs;
-    config.candidates = perJob * jobs;
-    config.mode = JobMode::Threads;
-    const SolveReport report = Solve(level, config);
-    return static_cast<double>(report.candidates) / report.wallSeconds;
+    config.mode = mode;
+    return config;
 }
 
-void BM_SolverJobs(benchmark::State& state) {
-    engine::log::SetStderrLevel(engine::LogLevel::Warning);
-    const LevelSource level = LevelSource::FromBuild(9, kAssets);
-    constexpr int kJobs = 15;
-    constexpr std::int64_t kPerJob = 40;
-    double one = 0.0;
-    double many = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        one += CandidatesPerSecond(level, 1, kPerJob);
-        many += CandidatesPerSecond(level, kJobs, kPerJob);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["one_job_candidates_per_second"] = one / n;
-    state.counters["fifteen_jobs_candidates_per_second"] = many / n;
-    state.counters["speedup"] = many / one;
+void Report(benchmark::State& state, const Throughput& inTurn, const Throughput& atOnce, const Throughput& jobZero) {
+    state.counters["in_turn_candidates_per_second"] = inTurn.PerSecond();
+    state.counters["at_once_candidates_per_second"] = atOnce.PerSecond();
+    state.counters["speedup"] = atOnce.PerSecond() / inTurn.PerSecond();
+    // Below 1 when the engines slow each other down (shared caches, memory, locks),
+    // whatever else the machine runs.
+    state.counters["cpu_efficiency"] = atOnce.PerCpuSecond() / inTurn.PerCpuSecond();
+    if (jobZero.candidates > 0.0) state.counters["speedup_over_job_0"] = atOnce.PerSecond() / jobZero.PerSecond();
     state.counters["cores"] = static_cast<double>(std::thread::hardware_concurrency());
 }
-BENCHMARK(BM_SolverJobs)->UseManualTime()->Iterations(2);
+
+// The throughput a solve with a time budget (the command's default) gets: the
+// same 15 searches, each for `kSeconds`, one after another on one thread and
+// then at once on 15; and job 0 alone as `--jobs 1` runs it.
+void BM_SolverJobs(benchmark::State& state) {
+    engine::log::SetStderrLevel(engine::LogLevel::Warning);
+    const LevelSource level = LevelSource::FromBuild(kJobsLevel, kAssets);
+    constexpr double kSeconds = 1.0;
+    Throughput inTurn, atOnce, jobZero;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        SolveConfig turn = JobsConfig(kJobs, JobMode::OneAfterAnother);
+        turn.seconds = kSeconds * kJobs;  // each job its slice of kSeconds
+        inTurn += Measure(level, turn);
+        SolveConfig once = JobsConfig(kJobs, JobMode::Threads);
+        once.seconds = kSeconds;
+        atOnce += Measure(level, once);
+        SolveConfig alone = JobsConfig(1, JobMode::Threads);
+        alone.seconds = kSeconds;
+        jobZero += Measure(level, alone);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    Report(state, inTurn, atOnce, jobZero);
+}
+BENCHMARK(BM_SolverJobs)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);
+
+// A fixed candidate budget: exactly the same work in turn and at once (each job
+// finds what it finds alone), so the speed-up also pays for the slowest job,
+// which the others wait for.
+void BM_SolverJobsFixedBudget(benchmark::State& state) {
+    engine::log::SetStderrLevel(engine::LogLevel::Warning);
+    const LevelSource level = LevelSource::FromBuild(kJobsLevel, kAssets);
+    constexpr std::int64_t kPerJob = 120;
+    Throughput inTurn, atOnce;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        SolveConfig turn = JobsConfig(kJobs, JobMode::OneAfterAnother);
+        turn.candidates = kPerJob * kJobs;
+        inTurn += Measure(level, turn);
+        SolveConfig once = JobsConfig(kJobs, JobMode::Threads);
+        once.candidates = kPerJob * kJobs;
+        atOnce += Measure(level, once);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    Report(state, inTurn, atOnce, {});
+}
+BENCHMARK(BM_SolverJobsFixedBudget)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/data/DataLoader.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedTouchSource.h"
@@ -17,6 +18,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiTypes.h"
+#include "game/demos/DemoTypes.h"
+#include "game/editor/EditorSession.h"
+#include "game/editor/EditorTypes.h"
 #include "game/save/SaveTypes.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/gameplay/GameplayTypes.h"
@@ -47,8 +51,16 @@ void OnKey(engine::Engine& engine, const SDL_KeyboardEvent& key) {
         return;
     }
     if (key.keysym.sym == SDLK_F11) {
-        if (engine::WindowBackend* window = engine::WindowBackend::Of(engine)) window->ToggleFullscreen();
+        if (engine::WindowBackend* window = engine::WindowBackend::Find(engine)) window->ToggleFullscreen();
     }
+}
+
+// A level file dropped on the window joins the saved levels, once it passes the import's checks.
+void ImportDropped(engine::Engine& engine, char* file) {
+    if (!file) return;
+    const std::string path(file);
+    SDL_free(file);  // SDL hands the name over to us
+    if (auto* session = Editor::EditorSession::Of(engine)) engine::log::Warning(session->ImportFile(path));
 }
 
 // The window's renderer has a logical size, so SDL already reports mouse points
@@ -62,8 +74,9 @@ void UseWindowInput(engine::Engine& engine, engine::Input& input) {
         switch (event.type) {
             case SDL_QUIT: engine.Quit(); return;
             case SDL_KEYDOWN: OnKey(engine, event.key); return;
+            case SDL_DROPFILE: ImportDropped(engine, event.drop.file); return;
             case SDL_WINDOWEVENT:
-                if (engine::WindowBackend* window = engine::WindowBackend::Of(engine)) window->OnWindowEvent(event.window);
+                if (engine::WindowBackend* window = engine::WindowBackend::Find(engine)) window->OnWindowEvent(event.window);
                 return;
             default: return;
         }
@@ -84,6 +97,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterInputTypes(types);
     RegisterGameplayTypes(types);
     RegisterGameUiTypes(types);
+    RegisterDemoTypes(types);
+    Editor::RegisterEditorTypes(types);
 }
 
 // Subsystems run in the order added: input before the UI's pointer events (step 1),
@@ -104,6 +119,7 @@ std::unique_ptr<engine::Engine> CreateBareEngine(const engine::EngineConfig& con
     // Headless runs are silent; a window plays sound when the machine has a device.
     engine->AddSubsystem<engine::Audio>(windowed ? engine::Audio::Device::Open : engine::Audio::Device::None);
     WarnOfEdgesOnQueryLayers(engine->AddSubsystem<engine::data::DataLoader>(*engine, config.assetsFolder));
+    engine->AddSubsystem<Editor::EditorSession>(*engine);  // closed until --editor or MAKE opens it
     return engine;
 }
 

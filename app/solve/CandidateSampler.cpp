@@ -123,13 +123,19 @@ Action CandidateSampler::RandomStroke(float inkPixels) {
 bool CandidateSampler::AimedStroke(float inkPixels, int count, std::vector<Vec2>& points) {
     const auto& balls = reach_.Balls();
     const auto& cups = reach_.Cups();
+    const auto& relays = reach_.Relays();
     if (balls.empty() || cups.empty()) return false;
+    const int targets = static_cast<int>(cups.size() + relays.size());
     for (int attempt = 0; attempt < 4; ++attempt) {
         const Vec2 ball = balls[static_cast<std::size_t>(random_.Range(0, static_cast<int>(balls.size())))];
-        const Vec2 cup = cups[static_cast<std::size_t>(random_.Range(0, static_cast<int>(cups.size())))];
+        // Over a cup's wide mouth, or close over what sends a ball on (a ball must touch it).
+        const auto target = static_cast<std::size_t>(random_.Range(0, targets));
+        const bool relay = target >= cups.size();
+        const Vec2 aim = relay ? relays[target - cups.size()] : cups[target];
         const Vec2 from = ball + Vec2{random_.Range(-150.0f, 150.0f), -random_.Range(30.0f, 320.0f)};
-        Vec2 to = cup + Vec2{random_.Range(-120.0f, 120.0f), random_.Range(20.0f, 260.0f)};
-        // No more ink than there is: the stroke stops short of the cup.
+        const float across = relay ? 80.0f : 120.0f;
+        Vec2 to = aim + Vec2{random_.Range(-across, across), relay ? random_.Range(15.0f, 140.0f) : random_.Range(20.0f, 260.0f)};
+        // No more ink than there is: the stroke stops short of its aim.
         const float length = Vec2::Distance(from, to);
         const float ink = std::max(kMinStroke, inkPixels * random_.Range(0.6f, 1.0f));
         if (length > ink) to = from + (to - from) * (ink / length);

@@ -9,7 +9,9 @@
 #include "game/framework/ConstantContainer.h"
 #include "game/gameplay/Ball2D.h"
 #include "game/gameplay/BallCollector.h"
+#include "game/gameplay/Bouncer.h"
 #include "game/gameplay/GravityChanger.h"
+#include "game/gameplay/Teleporter2D.h"
 #include "game/input/BoltHandler.h"
 #include "game/input/InputReader.h"
 #include "game/utils/Helpers.h"
@@ -127,6 +129,10 @@ LevelReach LevelReach::Read(engine::Engine& engine) {
             reach.balls_.push_back(ToScreen(*camera, ball->GetGameObject().GetTransform().GetPosition()));
         for (const VornGames::BallCollector* cup : engine.FindObjectsOfType<VornGames::BallCollector>())
             reach.cups_.push_back(ToScreen(*camera, cup->GetGameObject().GetTransform().GetPosition()));
+        for (const VornGames::Bouncer* pad : engine.FindObjectsOfType<VornGames::Bouncer>())
+            reach.relays_.push_back(ToScreen(*camera, pad->GetGameObject().GetTransform().GetPosition()));
+        for (const VornGames::Teleporter2D* mouth : engine.FindObjectsOfType<VornGames::Teleporter2D>())
+            reach.relays_.push_back(ToScreen(*camera, mouth->GetGameObject().GetTransform().GetPosition()));
         const float pixelsPerUnit = ToScreen(*camera, {1.0f, 0.0f, 0.0f}).x - ToScreen(*camera, {0.0f, 0.0f, 0.0f}).x;
         if (const auto* reader = engine.FindObjectOfType<VornGames::InputReader>())
             reach.inkPixels_ = reader->MaxDrawingLength() * pixelsPerUnit;

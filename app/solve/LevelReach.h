@@ -38,6 +38,9 @@ public:
     // stroke from under the balls towards a cup is where a player starts.
     [[nodiscard]] const std::vector<engine::Vec2>& Balls() const { return balls_; }
     [[nodiscard]] const std::vector<engine::Vec2>& Cups() const { return cups_; }
+    // What sends a ball on wherever it comes from (a bouncer's pad, a portal's
+    // mouth): a player who sees no way down to a cup aims a stroke at one.
+    [[nodiscard]] const std::vector<engine::Vec2>& Relays() const { return relays_; }
     [[nodiscard]] bool HasGravityButton() const { return hasGravity_; }
     // The level's ink budget in screen pixels of stroke.
     [[nodiscard]] float InkPixels() const { return inkPixels_; }
@@ -50,6 +53,7 @@ private:
     TouchTargets targets_;
     std::vector<engine::Vec2> balls_;
     std::vector<engine::Vec2> cups_;
+    std::vector<engine::Vec2> relays_;
     bool hasGravity_ = false;
     float inkPixels_ = 0.0f;
 };

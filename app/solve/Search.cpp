@@ -64,7 +64,11 @@ SearchResult Search::Run(const SearchBudget& budget, SearchProgress* progress) {
         ++result.candidates;
         if (fresh) {
             ++result.randomCandidates;
-            for (int s = 0; s < outcome.stars; ++s) ++result.randomReaching[static_cast<std::size_t>(s)];
+            for (int s = 0; s < outcome.stars; ++s) {
+                const auto at = static_cast<std::size_t>(s);
+                ++result.randomReaching[at];
+                if (result.firstRandomReaching[at] == 0) result.firstRandomReaching[at] = result.randomCandidates;
+            }
         }
         if (!result.best || Better(outcome, result.best->outcome)) result.best = Scored{candidate, outcome};
         Keep(candidate, outcome);

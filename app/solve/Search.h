@@ -44,6 +44,9 @@ struct SearchResult {
     std::int64_t candidates = 0;
     std::int64_t randomCandidates = 0;  // the fresh random ones, which say how hard the level is
     std::array<std::int64_t, 3> randomReaching{};  // of those, how many reached 1, 2 and 3 stars
+    // Which of those (counting from 1) first reached 1, 2 and 3 stars; 0 when none did. A level a
+    // player stumbles on at once finds its stars in the first few.
+    std::array<std::int64_t, 3> firstRandomReaching{};
     std::int64_t frames = 0;
 };
 

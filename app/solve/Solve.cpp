@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -20,7 +22,22 @@ struct Job {
     SearchResult result;
     engine::TouchTimeline bestTimeline;
     std::string error;
-    std::atomic<bool> done{false};
+};
+
+// The jobs that have ended, so the solve wakes the moment the last one does
+// (a solve of a fraction of a second is not rounded up to a polling period).
+struct Finished {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int count = 0;
+
+    void Add() {
+        {
+            const std::lock_guard lock(mutex);
+            ++count;
+        }
+        changed.notify_all();
+    }
 };
 
 // Job j's share of the candidates: an even split, the first ones taking the rest.
@@ -29,7 +46,7 @@ std::optional<std::int64_t> ShareOf(const std::optional<std::int64_t>& total, in
     return *total / jobs + (job < *total % jobs ? 1 : 0);
 }
 
-void RunJob(const LevelSource& level, const SolveConfig& config, int index, Job& job) {
+void RunJob(const LevelSource& level, const SolveConfig& config, int index, Job& job, Finished& finished) {
     try {
         CandidateRunner runner(level, config.assetsFolder);
         Search search(runner, JobSeed(config.seed, index));
@@ -38,7 +55,7 @@ void RunJob(const LevelSource& level, const SolveConfig& config, int index, Job&
     } catch (const std::exception& e) {
         job.error = e.what();
     }
-    job.done.store(true);
+    finished.Add();
 }
 
 SolveTally Tally(const std::vector<std::unique_ptr<Job>>& jobs, Clock::time_point start) {
@@ -56,10 +73,6 @@ SolveTally Tally(const std::vector<std::unique_ptr<Job>>& jobs, Clock::time_poin
     return tally;
 }
 
-bool AllDone(const std::vector<std::unique_ptr<Job>>& jobs) {
-    return std::all_of(jobs.begin(), jobs.end(), [](const auto& job) { return job->done.load(); });
-}
-
 SolveReport Merge(std::vector<std::unique_ptr<Job>>& jobs) {
     SolveReport report;
     report.jobs = static_cast<int>(jobs.size());
@@ -68,7 +81,12 @@ SolveReport Merge(std::vector<std::unique_ptr<Job>>& jobs) {
         const SearchResult& r = job->result;
         report.candidates += r.candidates;
         report.randomCandidates += r.randomCandidates;
-        for (std::size_t s = 0; s < 3; ++s) report.randomReaching[s] += r.randomReaching[s];
+        for (std::size_t s = 0; s < 3; ++s) {
+            report.randomReaching[s] += r.randomReaching[s];
+            const std::int64_t first = r.firstRandomReaching[s];
+            if (first > 0 && (report.firstRandomReaching[s] == 0 || first < report.firstRandomReaching[s]))
+                report.firstRandomReaching[s] = first;
+        }
         report.frames += r.frames;
         if (r.best && (!report.best || Better(r.best->outcome, report.best->outcome))) {
             report.best = r.best;
@@ -105,22 +123,25 @@ SolveReport Solve(const LevelSource& level, const SolveConfig& config,
         }
         jobs.push_back(std::move(job));
     }
+    Finished finished;
     std::vector<std::thread> threads;
     if (config.mode == JobMode::Threads) {
-        for (int j = 0; j < count; ++j) threads.emplace_back(RunJob, std::cref(level), std::cref(config), j, std::ref(*jobs[static_cast<std::size_t>(j)]));
+        for (int j = 0; j < count; ++j)
+            threads.emplace_back(RunJob, std::cref(level), std::cref(config), j, std::ref(*jobs[static_cast<std::size_t>(j)]), std::ref(finished));
     } else {
         threads.emplace_back([&] {
-            for (int j = 0; j < count; ++j) RunJob(level, config, j, *jobs[static_cast<std::size_t>(j)]);
+            for (int j = 0; j < count; ++j) RunJob(level, config, j, *jobs[static_cast<std::size_t>(j)], finished);
         });
     }
     Clock::time_point nextTick = start + std::chrono::seconds(1);
-    while (!AllDone(jobs)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (onSecond && Clock::now() >= nextTick) {
-            onSecond(Tally(jobs, start));
-            nextTick += std::chrono::seconds(1);
-        }
+    std::unique_lock lock(finished.mutex);
+    while (!finished.changed.wait_until(lock, nextTick, [&] { return finished.count == count; })) {
+        lock.unlock();
+        if (onSecond) onSecond(Tally(jobs, start));
+        nextTick += std::chrono::seconds(1);
+        lock.lock();
     }
+    lock.unlock();
     for (std::thread& t : threads) t.join();
     SolveReport report = Merge(jobs);
     report.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();

@@ -45,6 +45,7 @@ struct SolveReport {
     std::int64_t candidates = 0;
     std::int64_t randomCandidates = 0;
     std::array<std::int64_t, 3> randomReaching{};
+    std::array<std::int64_t, 3> firstRandomReaching{};  // the earliest of any job's own random tries; 0 none
     std::int64_t frames = 0;
     double wallSeconds = 0.0;
     int jobs = 1;

@@ -42,6 +42,7 @@ std::string ReportLine(const std::string& scene, const SolveReport& report, cons
     j["candidates"] = report.candidates;
     j["randomCandidates"] = report.randomCandidates;
     j["shares"] = {Rounded(report.Share(1), 4), Rounded(report.Share(2), 4), Rounded(report.Share(3), 4)};
+    j["firstRandomReaching"] = report.firstRandomReaching;
     j["margin"] = Rounded(margin, 4);
     j["simulatedSecondsPerSecond"] = Rounded(report.SimulatedSecondsPerSecond(), 1);
     j["seconds"] = Rounded(report.wallSeconds, 2);

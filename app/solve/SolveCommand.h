@@ -3,7 +3,7 @@
 // timeline, prints one JSON line (progress goes to stderr once a second):
 //
 //   {"scene":"level_003","stars":3,"collected":10,"total":10,"timeline":"level_003.solve.json",
-//    "candidates":812,"randomCandidates":300,"shares":[0.41,0.12,0.02],"margin":0.94,
+//    "candidates":812,"randomCandidates":300,"shares":[0.41,0.12,0.02],"firstRandomReaching":[1,4,0],"margin":0.94,
 //    "simulatedSecondsPerSecond":2450.3,"seconds":10.02,"jobs":1,"seed":1}
 
 #include "app/Options.h"

@@ -5,6 +5,7 @@
 
 #include "app/RunSummary.h"
 #include "app/WindowedRun.h"
+#include "engine/audio/Audio.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -32,9 +33,20 @@ void Frame(void* arg) {
 }
 
 // A hidden tab gets no animation frames; on its return the frames go on from
-// where they stopped, not by the time it was away.
+// where they stopped, not by the time it was away. Its sound stops with it: the
+// game's mixing pauses, and so does the page's audio output, which would
+// otherwise go on playing what was last mixed.
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* arg) {
-    if (!event->hidden) static_cast<PageRun*>(arg)->loop.SkipTimeAway();
+    auto* run = static_cast<PageRun*>(arg);
+    const bool hidden = event->hidden != 0;
+    if (!hidden) run->loop.SkipTimeAway();
+    if (auto* audio = engine::Audio::Find(run->engine)) audio->SetPaused(hidden);
+    EM_ASM({
+        var context = Module.SDL2 && Module.SDL2.audioContext;
+        if (!context) return;
+        if ($0) context.suspend();
+        else context.resume();
+    }, hidden);
     return EM_FALSE;
 }
 

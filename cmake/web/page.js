@@ -11,9 +11,15 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   if (args) Module.arguments = args.split(/\s+/);
 
   const dataFolder = '/home/web_user/.local/share/brimful';
+  // The file system's own errors carry only their number.
+  const describe = (err) => (err && err.errno !== undefined ? 'file system error ' + err.errno : String(err));
   let writing = false;
   let again = false;
-  function writeBack() {
+  let lastWriteOk = true;
+  // The game's frames run while a write-back waits for the browser, so a file
+  // it listed may be gone (renamed into place) by the time it is read: a failed
+  // write-back is tried once more before it is reported.
+  function writeBack(retry) {
     if (writing) {
       again = true;
       return;
@@ -21,7 +27,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     writing = true;
     FS.syncfs(false, function (err) {
       writing = false;
-      if (err) console.warn('brimful: could not keep the saves in this browser: ' + err);
+      if (err && !retry) return writeBack(true);
+      // Said once, not at every save, until a write-back succeeds again.
+      if (err && lastWriteOk) console.warn('brimful: could not keep the saves in this browser: ' + describe(err));
+      lastWriteOk = !err;
       if (Module.onBrimfulSaved) Module.onBrimfulSaved(err);
       if (again) {
         again = false;
@@ -29,11 +38,12 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       }
     });
   }
-  Module.brimfulWriteBack = writeBack;
+  Module.brimfulWriteBack = () => writeBack();
   const inData = (path) => typeof path === 'string' && path.startsWith(dataFolder + '/');
   let queued = false;
+  let watching = true;
   function changed(path) {
-    if (!inData(path) || queued) return;
+    if (!watching || !inData(path) || queued) return;
     // One write-back for all the changes of one frame (a save is a write and a rename).
     queued = true;
     setTimeout(function () {
@@ -42,17 +52,66 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     }, 0);
   }
 
+  // What a store that failed to load left half-loaded (unwatched: this is not
+  // a change to write back).
+  function emptyFolder(folder) {
+    for (const name of FS.readdir(folder)) {
+      if (name === '.' || name === '..') continue;
+      const path = folder + '/' + name;
+      if (FS.isDir(FS.lstat(path).mode)) {
+        emptyFolder(path);
+        FS.rmdir(path);
+      } else {
+        FS.unlink(path);
+      }
+    }
+  }
+  // IDBFS names its database after the folder it is mounted at.
+  function clearStore(name, then) {
+    let called = false;
+    const done = () => {
+      if (!called) then();
+      called = true;
+    };
+    const open = IDBFS.dbs[name];
+    if (open) open.close();
+    delete IDBFS.dbs[name];
+    let request;
+    try {
+      request = IDBFS.indexedDB().deleteDatabase(name);
+    } catch (e) {
+      console.warn('brimful: could not clear the damaged saves: ' + e);
+      return done();
+    }
+    request.onsuccess = () => done();
+    request.onerror = () => {
+      console.warn('brimful: could not clear the damaged saves: ' + request.error);
+      done();
+    };
+    // Another tab of the game holds it open: it goes once that one closes.
+    request.onblocked = () => done();
+  }
+
   Module.preRun = [].concat(Module.preRun || []);
   Module.preRun.push(function () {
     ENV.BRIMFUL_ASSETS = '/assets';
     FS.mkdirTree(dataFolder);
     FS.mount(IDBFS, {}, dataFolder);
-    // The game does not start before its saves are there. A store the browser
-    // cannot open starts empty, as a missing data folder does on the desktop.
+    // The game does not start before its saves are there. A store that cannot
+    // be read whole is reported once and the game starts empty, as with a
+    // damaged preferences file on the desktop. What it held cannot be read, so
+    // it is cleared: the next write-back makes a sound store of the game's own.
     addRunDependency('brimful-saves');
     FS.syncfs(true, function (err) {
-      if (err) console.warn('brimful: no saves from this browser (' + err + '); starting afresh');
-      removeRunDependency('brimful-saves');
+      if (!err) return removeRunDependency('brimful-saves');
+      console.warn('brimful: the saves kept in this browser are damaged (' + describe(err) + '); starting empty');
+      // Once cleared, no load of the failed one is still under way.
+      clearStore(dataFolder, function () {
+        watching = false;
+        emptyFolder(dataFolder);
+        watching = true;
+        removeRunDependency('brimful-saves');
+      });
     });
     const rename = FS.rename;
     FS.rename = function (from, to) {
@@ -74,6 +133,6 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       changed(path);
       return r;
     };
-    if (typeof addEventListener === 'function') addEventListener('pagehide', writeBack);
+    if (typeof addEventListener === 'function') addEventListener('pagehide', () => writeBack());
   });
 })();

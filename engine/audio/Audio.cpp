@@ -67,7 +67,7 @@ bool Audio::OpenDevice() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    SDL_PauseAudioDevice(device_, 0);
+    SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
     return true;
 }
 
@@ -90,6 +90,11 @@ void Audio::SetMuted(bool muted) {
     SDL_LockAudioDevice(device_);
     output_->mixer.SetMuted(muted);
     SDL_UnlockAudioDevice(device_);
+}
+
+void Audio::SetPaused(bool paused) {
+    paused_ = paused;
+    if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
 }  // namespace engine

@@ -35,6 +35,10 @@ public:
     [[nodiscard]] int AskedCount(Sound sound) const { return asked_[static_cast<std::size_t>(sound)]; }
     void SetMuted(bool muted);
     [[nodiscard]] bool Muted() const { return muted_; }
+    // A paused device plays silence, and what was sounding goes on from where it
+    // stopped when it resumes (a page whose tab is hidden).
+    void SetPaused(bool paused);
+    [[nodiscard]] bool Paused() const { return paused_; }
     // True when an audio device is open and playing.
     [[nodiscard]] bool Audible() const { return device_ != 0; }
     // True when the effects have been synthesised (only for an open device).
@@ -51,6 +55,7 @@ private:
 
     std::unique_ptr<Output> output_;
     bool muted_ = false;
+    bool paused_ = false;
     SDL_AudioDeviceID device_ = 0;
     std::array<int, kSoundCount> asked_{};
 };

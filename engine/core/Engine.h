@@ -69,6 +69,10 @@ public:
     [[nodiscard]] T& Local() { return locals_.Get<T>(); }
 
     // ---- subsystems ----
+    // One naming rule for lookups, here and in every subsystem: `X::Of(engine)` always
+    // returns a reference, adding the X when it is missing (or, where the frame order
+    // matters, failing with how to add it); `X::Find(engine)` only looks and may return
+    // nullptr (an engine without a window has no WindowBackend).
     template <class S, class... A>
     S& AddSubsystem(A&&... args) {
         auto s = std::make_unique<S>(std::forward<A>(args)...);

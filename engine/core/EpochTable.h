@@ -40,11 +40,11 @@ public:
     }
     void Remove(std::uint32_t epoch) {
         const std::lock_guard lock(mutex_);
-        if (Chunk* chunk = ChunkOf(epoch)) (*chunk)[epoch % kChunkSize].store(nullptr, std::memory_order_release);
+        if (Chunk* chunk = FindChunk(epoch)) (*chunk)[epoch % kChunkSize].store(nullptr, std::memory_order_release);
     }
     // nullptr for 0, for an epoch never handed out and for one removed.
     [[nodiscard]] T* Find(std::uint32_t epoch) const {
-        const Chunk* chunk = ChunkOf(epoch);
+        const Chunk* chunk = FindChunk(epoch);
         return chunk ? (*chunk)[epoch % kChunkSize].load(std::memory_order_acquire) : nullptr;
     }
 
@@ -53,7 +53,7 @@ private:
     static constexpr std::size_t kChunks = 16384;  // 16 million engines per process
     using Chunk = std::array<std::atomic<T*>, kChunkSize>;
 
-    Chunk* ChunkOf(std::uint32_t epoch) const {
+    Chunk* FindChunk(std::uint32_t epoch) const {
         const std::size_t chunk = epoch / kChunkSize;
         return chunk < kChunks ? chunks_[chunk].load(std::memory_order_acquire) : nullptr;
     }

@@ -233,7 +233,7 @@ struct FieldCodec<Handle<GameObject>> {
 
 void ReadObjectReference(const nlohmann::json& j, LoadContext& ctx, std::function<void(GameObject&)> assign);
 template <class T>
-T* FirstComponentOf(GameObject& object);
+T* FindFirstComponent(GameObject& object);
 
 // A component: the first of its type on the object named as above.
 template <class T>
@@ -242,7 +242,7 @@ struct FieldCodec<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> 
     static void Read(const nlohmann::json& j, Handle<T>& v, LoadContext& ctx) {
         v.Reset();
         ReadObjectReference(j, ctx, [&v](GameObject& object) {
-            T* c = FirstComponentOf<T>(object);
+            T* c = FindFirstComponent<T>(object);
             if (!c) throw FieldError(fmt::format("the object has no {}", DemangledName(typeid(T).name())));
             v = Handle<T>(c);
         });

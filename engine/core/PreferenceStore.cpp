@@ -243,6 +243,7 @@ void PreferenceStore::LoadBackup(const std::string& trouble) {
 }
 
 void PreferenceStore::Save() {
+    if (held_) return;  // a trial's changes never reach the disk
     if (file_.empty()) return;
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
@@ -307,6 +308,21 @@ void PreferenceStore::DeleteAll() {
     ints_.clear();
     strings_.clear();
     Save();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void PreferenceStore::Hold() {
+    if (!held_) held_ = Records{ints_, strings_};
+}
+
+void PreferenceStore::Release() {
+    if (!held_) return;
+    ints_ = std::move(held_->ints);
+    strings_ = std::move(held_->strings);
+    held_.reset();
 }
 
 }  // namespace engine

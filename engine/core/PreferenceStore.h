@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,13 @@ public:
     // False after a write failed (disk full, folder gone); the next set retries.
     [[nodiscard]] bool LastWriteOk() const { return lastWriteOk_; }
 
+    // A trial run (the level editor's test play) may set anything: between Hold
+    // and Release every change stays in memory, and Release puts back the
+    // records as they were at Hold. Holding twice keeps the first picture.
+    void Hold();
+    void Release();
+    [[nodiscard]] bool Held() const { return held_.has_value(); }
+
     using IntMap = std::map<std::string, int, std::less<>>;
     using StringMap = std::map<std::string, std::string, std::less<>>;
     // Parses a store file's text; false (and empty maps) when it is damaged: not
@@ -62,6 +70,8 @@ private:
     StringMap strings_;
     bool lastWriteOk_ = true;
     bool backupWriteOk_ = true;
+    struct Records { IntMap ints; StringMap strings; };
+    std::optional<Records> held_;  // the records as they were at Hold
 };
 
 // Writes `bytes` to `path` through a temporary file of a unique name in the same

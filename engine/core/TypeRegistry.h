@@ -220,7 +220,7 @@ private:
 // ---- templates of FieldCodec.h that need TypeBuilder and GameObject ----
 
 template <class T>
-T* FirstComponentOf(GameObject& object) {
+T* FindFirstComponent(GameObject& object) {
     return object.GetComponent<T>();
 }
 

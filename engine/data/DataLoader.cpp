@@ -85,6 +85,14 @@ SceneEntry DataLoader::SceneFileOutside(std::filesystem::path file) {
     return {std::move(name), [this, file](Scene& scene) { ReadSceneFile(scene, file, file.string()); }};
 }
 
+SceneEntry DataLoader::SceneFromJson(std::string name, nlohmann::json doc, std::string display) {
+    auto shared = std::make_shared<const nlohmann::json>(std::move(doc));
+    return {std::move(name), [this, shared, display = std::move(display)](Scene& scene) {
+                ObjectTreeReader reader(*this, scene, display);
+                reader.ReadScene(*shared);
+            }};
+}
+
 std::optional<SceneEntry> DataLoader::Demo(std::string_view name) {
     const auto it = build_.demos.find(std::string(name));
     if (it == build_.demos.end()) return std::nullopt;

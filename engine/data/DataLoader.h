@@ -14,6 +14,8 @@
 #include "engine/core/LayerTable.h"
 #include "engine/data/SceneCheck.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -55,6 +57,9 @@ public:
     // A scene from a file outside the assets folder (a test's fixture), named
     // after the file; its templates and data assets still come from assets/.
     [[nodiscard]] SceneEntry SceneFileOutside(std::filesystem::path file);
+    // A scene from a JSON document in memory (the level editor's level), named
+    // `name`; errors name it as `display`. The document is copied into the entry.
+    [[nodiscard]] SceneEntry SceneFromJson(std::string name, nlohmann::json doc, std::string display);
     // The demo scene of demos.json, or nothing when there is no such demo.
     [[nodiscard]] std::optional<SceneEntry> Demo(std::string_view name);
     // Builds a scene file into `scene`. Hooks must be held (inside a SceneEntry)
@@ -77,12 +82,16 @@ public:
     void AddObjectCheck(ObjectCheck check) { checks_.push_back(std::move(check)); }
     void AddSceneRule(SceneRule rule) { rules_.push_back(std::move(rule)); }
     [[nodiscard]] CheckReport CheckScenes();
+    // The same checks on one scene document held in memory, as if it were the
+    // build's scene at `buildIndex` (-1: a demo); lines name it as `display`.
+    void CheckSceneJson(const nlohmann::json& doc, const std::string& display, int buildIndex, CheckReport& report);
 
 private:
     // Reads `file` into `scene`; errors name it as `display`.
     void ReadSceneFile(Scene& scene, const std::filesystem::path& file, const std::string& display);
     [[nodiscard]] LayerTable ReadLayers() const;
     void CheckSceneFile(const std::string& relativePath, int buildIndex, CheckReport& report);
+    void CheckBuiltScene(const Scene& scene, const std::string& display, int buildIndex, CheckReport& report);
     void CheckTemplates(CheckReport& report);
 
     Engine& engine_;

@@ -5,6 +5,7 @@
 #include "engine/data/AssetNames.h"
 #include "engine/data/DataLoader.h"
 #include "engine/data/LoadMessage.h"
+#include "engine/data/ObjectTreeReader.h"
 #include "engine/data/ScratchScene.h"
 
 #include <algorithm>
@@ -98,16 +99,33 @@ void DataLoader::CheckSceneFile(const std::string& relativePath, int buildIndex,
         report.errors.emplace_back(e.what());
         return;
     }
-    const std::string display = Display(relativePath);
-    for (const auto& object : scratch.Get().Objects()) {
+    CheckBuiltScene(scratch.Get(), Display(relativePath), buildIndex, report);
+}
+
+void DataLoader::CheckSceneJson(const nlohmann::json& doc, const std::string& display, int buildIndex,
+                                CheckReport& report) {
+    ++report.filesChecked;
+    ScratchScene scratch(engine_, display);
+    try {
+        ObjectTreeReader reader(*this, scratch.Get(), display);
+        reader.ReadScene(doc);
+    } catch (const LoadError& e) {
+        report.errors.emplace_back(e.what());
+        return;
+    }
+    CheckBuiltScene(scratch.Get(), display, buildIndex, report);
+}
+
+void DataLoader::CheckBuiltScene(const Scene& scene, const std::string& display, int buildIndex, CheckReport& report) {
+    for (const auto& object : scene.Objects()) {
         const CheckWarn warn = [&](std::string_view field, std::string_view what) {
             report.warnings.push_back(LoadMessage(display, object->GetPath(), field, what));
         };
         for (const ObjectCheck& check : checks_) check(*object, warn);
     }
-    RunSceneChecks(scratch.Get(), display, report);
+    RunSceneChecks(scene, display, report);
     FileIssues issues(report, display);
-    for (const SceneRule& rule : rules_) rule(scratch.Get(), buildIndex, issues);
+    for (const SceneRule& rule : rules_) rule(scene, buildIndex, issues);
 }
 
 void DataLoader::CheckTemplates(CheckReport& report) {

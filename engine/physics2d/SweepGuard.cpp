@@ -140,7 +140,7 @@ float SweepGuard::Travel(const Start& s, const Size& size) {
     return b2Distance(s.center, s.body->GetWorldCenter()) + std::fabs(s.body->GetAngle() - s.angle) * size.reach;
 }
 
-const SweepGuard::Mover* SweepGuard::MoverOf(const b2Body& body) const {
+const SweepGuard::Mover* SweepGuard::FindMover(const b2Body& body) const {
     const auto it = std::find_if(movers_.begin(), movers_.end(), [&body](const Mover& m) { return m.start->body == &body; });
     return it == movers_.end() ? nullptr : &*it;
 }
@@ -213,7 +213,7 @@ void SweepGuard::Guard(const Start& s, float closing) {
         pair.other = other.GetShape();
         pair.child = mineIsA ? c.GetChildIndexB() : c.GetChildIndexA();
         pair.mySweep = &sweep;
-        pair.mover = MoverOf(ob);
+        pair.mover = FindMover(ob);
         pair.otherSweep = pair.mover ? pair.mover->sweep : StillSweep(ob);
         pair.closing = closing;
         // A ball's centre keeps three quarters of its radius from the other's

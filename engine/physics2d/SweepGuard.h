@@ -92,7 +92,7 @@ private:
     [[nodiscard]] static Size Measure(const b2Body& body);
     [[nodiscard]] static b2Sweep SweepOf(const Start& s);
     [[nodiscard]] static float Travel(const Start& s, const Size& size);
-    [[nodiscard]] const Mover* MoverOf(const b2Body& body) const;
+    [[nodiscard]] const Mover* FindMover(const b2Body& body) const;
     [[nodiscard]] float BarTravelNear(const b2AABB& box) const;
     void GuardSleepersInTheWay();
     void Guard(const Start& s, float closing);

@@ -86,7 +86,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowSettings& setti
 WindowBackend::WindowBackend(WindowPtr window, SdlRendererPtr renderer)
     : window_(std::move(window)), renderer_(std::move(renderer)), executor_(std::make_unique<SdlDrawExecutor>(renderer_.get())) {}
 
-WindowBackend* WindowBackend::Of(const Engine& engine) {
+WindowBackend* WindowBackend::Find(const Engine& engine) {
     auto* renderer = engine.GetSubsystem<Renderer>();
     return renderer ? dynamic_cast<WindowBackend*>(&renderer->GetBackend()) : nullptr;
 }

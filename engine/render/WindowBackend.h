@@ -25,7 +25,7 @@ public:
     [[nodiscard]] static std::unique_ptr<WindowBackend> Create(const WindowSettings& settings, std::string& error);
     ~WindowBackend() override;
     // The window `engine` draws into, or nullptr when it runs headless.
-    [[nodiscard]] static WindowBackend* Of(const Engine& engine);
+    [[nodiscard]] static WindowBackend* Find(const Engine& engine);
     // True for SDL's invisible drivers when they were not asked for by name:
     // SDL picks "offscreen" by itself on a machine without a display.
     [[nodiscard]] static bool ShowsNothing(std::string_view driver, std::string_view requested);

@@ -1,9 +1,7 @@
 #include "game/framework/FrameworkTypes.h"
 
 #include "game/framework/CameraManager.h"
-#include "game/framework/ClickMe.h"
 #include "game/framework/DescriptionViewer.h"
-#include "game/framework/EventResult.h"
 #include "game/framework/GameEventsSO.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/LevelManager.h"
@@ -25,7 +23,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<PreferenceManager>("PreferenceManager");
     types.RegisterComponent<TestSceneLoader>("TestSceneLoader");
     types.RegisterComponent<SceneCanvasManager>("SceneCanvasManager");
-    // Analytics hooks, canvas wiring and event assets with their demo listeners.
+    // Analytics hooks, canvas wiring and event assets.
     types.RegisterComponent<SDKManager>("SDKManager");
     types.RegisterComponent<UIManager>("UIManager");
     types.RegisterComponent<StoreManager>("StoreManager");
@@ -33,8 +31,6 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<TestCompression>("TestCompression");
     types.RegisterComponent<DescriptionViewer>("DescriptionViewer");
     types.RegisterAsset<GameEventsSO>("GameEventsSO");
-    types.RegisterComponent<ClickMe>("ClickMe");
-    types.RegisterComponent<EventResult>("EventResult");
 }
 
 }  // namespace VornGames

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the drawing and input components (lines, the input reader, pins, tutorial, strokes, gestures) with the engine's type registry, so scene,
+// Registers the drawing and input components (lines, the input reader, pins, tutorial) with the engine's type registry, so scene,
 // template and data-asset files can name them.
 
 #include "engine/core/TypeRegistry.h"

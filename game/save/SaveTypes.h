@@ -1,6 +1,6 @@
 #pragma once
-// Registers the self-saving assets and their demo components with the engine's
-// type registry, so asset and scene files can name them.
+// Registers the self-saving assets with the engine's type registry, so asset
+// files can name them.
 
 #include "engine/core/TypeRegistry.h"
 

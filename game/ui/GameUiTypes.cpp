@@ -3,7 +3,7 @@
 #include "game/ui/FakeLeaderboardStarsFiller.h"
 #include "game/ui/HintNote.h"
 #include "game/ui/HintStroke.h"
-#include "game/ui/LevelProgress.h"
+#include "game/save/LevelProgress.h"
 #include "game/ui/RankCalculator.h"
 #include "game/ui/StarEarnedAnimation.h"
 #include "game/ui/UINextLevelButtonController.h"
@@ -17,9 +17,7 @@
 #include "game/ui/NicknamesDatasetReader.h"
 #include "game/ui/PlayerNicknameSetter.h"
 #include "game/ui/PlayerSlotController.h"
-#include "game/ui/SeamlessScrollingBackground.h"
 #include "game/ui/SoundEffects.h"
-#include "game/ui/UIFPSDisplayer.h"
 #include "game/ui/UIHintButton.h"
 #include "game/ui/UILevelContentController.h"
 #include "game/ui/UILevelSelect.h"
@@ -55,8 +53,6 @@ void RegisterGameUiTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<UILevelNumberSetter>("UILevelNumberSetter");
     types.RegisterComponent<UIInkMeter>("UIInkMeter");
     types.RegisterComponent<UILoadingBar>("UILoadingBar");
-    types.RegisterComponent<UIFPSDisplayer>("UIFPSDisplayer");
-    types.RegisterComponent<SeamlessScrollingBackground>("SeamlessScrollingBackground");
     // The look and the sound of a level.
     types.RegisterComponent<CupLiquidMarks>("CupLiquidMarks");
     types.RegisterComponent<SoundEffects>("SoundEffects");

@@ -1,6 +1,6 @@
 #include "game/ui/LevelWorlds.h"
 
-#include "game/ui/LevelProgress.h"
+#include "game/save/LevelProgress.h"
 
 #include <algorithm>
 

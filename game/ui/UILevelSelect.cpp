@@ -5,7 +5,7 @@
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiTweens.h"
 #include "game/framework/LevelManager.h"
-#include "game/ui/LevelProgress.h"
+#include "game/save/LevelProgress.h"
 #include "game/ui/LevelWorlds.h"
 #include "game/ui/UILevelContentController.h"
 #include "game/ui/UILevelSlot.h"

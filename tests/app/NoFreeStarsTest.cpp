@@ -17,7 +17,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <set>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -101,15 +100,8 @@ std::string Timeline(const Controls& c, const Plan& plan) {
 
 class NoFreeStars : public testing::TestWithParam<int> {};
 
-// Levels that still give stars with no line drawn. 22: water rolls off the bridge
-// into its cup, and once the lava has burnt the bridge the ramp throws it straight
-// in; the lava alone falls into its own cup (4 of 12). It waits for a redesign; the
-// test skips it by name, so it shows in every run.
-const std::set<int> kStillFree = {22};
-
 TEST_P(NoFreeStars, PinsAndGravityAloneEarnNothing) {
     const int index = GetParam();
-    if (kStillFree.count(index)) GTEST_SKIP() << "build index " << index << " still gives stars without a line";
     const Controls controls = ControlsOf(index);
     std::vector<Plan> plans;
     for (const int start : {12, 150, 420})

@@ -4,6 +4,8 @@
 // follow virtual time), the result line read from the page's console.
 //   node browser_test.js level3 ROOT WEB_DIR OUT_DIR   3 stars, the line and water in the cup on a screenshot
 //   node browser_test.js reload ROOT WEB_DIR OUT_DIR   the best stars are still there after a browser restart
+//   node browser_test.js hidden ROOT WEB_DIR OUT_DIR   the sound stops while the tab is hidden, and goes on after
+//   node browser_test.js damaged ROOT WEB_DIR OUT_DIR  a damaged store in the browser is reported once and read as empty
 //   node browser_test.js budgets ROOT WEB_DIR OUT_DIR  the download as served, the time to the first
 //                                                      level, the stress demo's frame times (a report)
 // Exits 77 (skipped) where Chromium or the ws module is missing or Chromium cannot start.
@@ -427,6 +429,123 @@ async function main() {
     finish(0, 'the best stars survived a browser restart');
   }
 
+  if (mode === 'hidden') {
+    // Another tab brought to the front of the same window hides the game's tab, as a player switching tabs does.
+    const page = await browser.open(WIDTH, HEIGHT);
+    await openGame(page, address, '--scene 3');
+    const sound = () => page.evaluate(`(() => {
+      const c = Module.SDL2 && Module.SDL2.audioContext;
+      return { visibility: document.visibilityState, state: c ? c.state : 'none', time: c ? c.currentTime : 0, frames: window.brimfulFrames };
+    })()`);
+    // The sound is running, and its clock moving, while the tab is shown (at most 10 s to start).
+    const playing = async (what) => {
+      let first = await sound();
+      for (let i = 0; i < 100 && first.state !== 'running'; ++i) {
+        await sleep(100);
+        first = await sound();
+      }
+      await sleep(400);
+      const then = await sound();
+      console.log(`${what}: ${JSON.stringify(then)}`);
+      if (then.state !== 'running' || then.time <= first.time) finish(1, `browser_test: no sound is playing ${what}`);
+      if (then.frames <= first.frames) finish(1, `browser_test: the game does not run ${what}`);
+    };
+    await playing('with the tab shown');
+    const { targetId } = await browser.call('Target.createTarget', { url: 'about:blank', newWindow: false });
+    await browser.call('Target.activateTarget', { targetId });
+    await sleep(500);
+    const hidden = await sound();
+    await sleep(500);
+    const later = await sound();
+    console.log(`with the tab hidden: ${JSON.stringify(later)}`);
+    if (later.visibility !== 'hidden') finish(SKIP, 'skipped: this Chromium does not hide a tab behind another');
+    if (later.state !== 'suspended' || later.time !== hidden.time) finish(1, 'browser_test: the sound goes on with the tab hidden');
+    await page.send('Page.bringToFront');
+    await playing('with the tab shown again');
+    finish(0, 'the sound paused with the tab hidden and went on when it was shown again');
+  }
+
+  if (mode === 'damaged') {
+    // Each store is written while the game is kept out of the page (its script blocked), then the game opens it.
+    const dataFolder = '/home/web_user/.local/share/brimful';
+    const page = await browser.open(WIDTH, HEIGHT);
+    await page.send('Network.enable');
+    const file = 0o100666;
+    const folder = 0o40777;
+    const cases = [
+      {
+        what: 'a damaged preferences file',
+        records: [{ path: 'prefs.json', mode: file, text: '{"ints": {"BestStars_003": 3' }],
+        report: /Preferences file \S*prefs\.json is damaged/,
+        // As on the desktop: moved aside where a player can still look at it.
+        check: `FS.readdir('${dataFolder}').some((n) => n.startsWith('prefs.json.damaged'))`,
+      },
+      {
+        what: 'a record that is no file or folder',
+        records: [
+          { path: 'saves', mode: folder },
+          { path: 'saves/kept.txt', mode: file, text: 'kept' },
+          { path: 'zz', mode: 0, text: 'what' },
+        ],
+        report: /the saves kept in this browser are damaged/,
+        // Read as empty: nothing of the damaged store is left in the game's folder.
+        check: `!FS.analyzePath('${dataFolder}/saves/kept.txt').exists`,
+      },
+      {
+        what: 'a store without its files',
+        records: null,
+        report: /the saves kept in this browser are damaged/,
+        check: 'true',
+      },
+    ];
+    const reports = (lines) => lines.filter((l) => /damaged|could not keep the saves/.test(l));
+    for (const c of cases) {
+      await page.send('Network.setBlockedURLs', { urls: ['*brimful.js'] });
+      await page.send('Page.navigate', { url: `${address}index.html` });
+      await page.evaluate(`new Promise((resolve, reject) => {
+        const name = '${dataFolder}';
+        const gone = indexedDB.deleteDatabase(name);
+        gone.onerror = () => reject(gone.error);
+        gone.onsuccess = () => {
+          const open = indexedDB.open(name, 21);
+          const records = ${JSON.stringify(c.records)};
+          open.onupgradeneeded = () => {
+            if (records) open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
+          };
+          open.onerror = () => reject(open.error);
+          open.onsuccess = () => {
+            const db = open.result;
+            if (!records) return db.close(), resolve(true);
+            const t = db.transaction(['FILE_DATA'], 'readwrite');
+            for (const r of records) {
+              const entry = { timestamp: new Date(), mode: r.mode };
+              if (r.text !== undefined) entry.contents = new TextEncoder().encode(r.text);
+              t.objectStore('FILE_DATA').put(entry, name + '/' + r.path);
+            }
+            t.oncomplete = () => { db.close(); resolve(true); };
+            t.onerror = () => reject(t.error);
+          };
+        };
+      })`);
+      await page.send('Network.setBlockedURLs', { urls: [] });
+      const before = page.lines.length;
+      await openGame(page, address, '');
+      await untilFrame(page, 30);
+      const said = reports(page.lines.slice(before));
+      console.log(`${c.what}: ${JSON.stringify(said)}`);
+      if (said.length !== 1 || !c.report.test(said[0])) finish(1, `browser_test: ${c.what} was not reported once`);
+      if (!(await page.evaluate(c.check))) finish(1, `browser_test: ${c.what} was not read as the desktop reads it`);
+      // The next write-back leaves a sound store: the game opens it again without a word.
+      await page.evaluate('new Promise((resolve) => { Module.onBrimfulSaved = resolve; Module.brimfulWriteBack(); })');
+      const again = page.lines.length;
+      await openGame(page, address, '');
+      await untilFrame(page, 30);
+      const second = reports(page.lines.slice(again));
+      if (second.length) finish(1, `browser_test: after ${c.what} the store stayed damaged: ${second.join(' / ')}`);
+    }
+    finish(0, 'each damaged store was reported once, read as empty and made sound again');
+  }
+
   if (mode === 'budgets') {
     // What a browser downloads, compressed as the server sends it.
     let served = 0;
@@ -467,7 +586,7 @@ async function main() {
     console.log(`  the game's work in a frame: ${stats(times.work)}`);
     finish(0);
   }
-  finish(2, `usage: browser_test.js level3|reload|budgets ROOT WEB_DIR OUT_DIR`);
+  finish(2, `usage: browser_test.js level3|reload|hidden|damaged|budgets ROOT WEB_DIR OUT_DIR`);
 }
 
 main();

@@ -103,6 +103,19 @@ TEST(LevelReach, ReadsTheHatchingBandsPinsAndGravityButton) {
     EXPECT_NEAR(pin.handle.y, 1720.0f, 2.0f);
     EXPECT_GT(pin.maxX, pin.minX + 100.0f);
     EXPECT_FALSE(three.Reach().Drawable(pin.handle)) << "a stroke never starts on a pin";
+    EXPECT_TRUE(three.Reach().Relays().empty());
+}
+
+// What sends a ball on is a place to aim at: level 14's spring pad, level 13's portal mouth.
+TEST(LevelReach, ReadsWhatSendsABallOn) {
+    CandidateRunner fourteen(LevelSource::FromBuild(14, kAssets), kAssets);
+    ASSERT_EQ(fourteen.Reach().Relays().size(), 1u);
+    EXPECT_NEAR(fourteen.Reach().Relays()[0].x, 540.0f + 117.0f * 2.8f, 2.0f);
+    EXPECT_NEAR(fourteen.Reach().Relays()[0].y, 1170.0f - 117.0f * 1.5f, 2.0f);
+    CandidateRunner thirteen(LevelSource::FromBuild(13, kAssets), kAssets);
+    ASSERT_EQ(thirteen.Reach().Relays().size(), 1u);
+    EXPECT_NEAR(thirteen.Reach().Relays()[0].x, 540.0f - 117.0f * 3.3f, 2.0f);
+    EXPECT_NEAR(thirteen.Reach().Relays()[0].y, 1170.0f - 117.0f * 3.3f, 2.0f);
 }
 
 }  // namespace

@@ -63,6 +63,35 @@ TEST(Solve, RepeatsForItsSeedAndBudget) {
     EXPECT_NE(a.frames, other.frames) << "another seed, another search";
 }
 
+// The first random try that reached each count of stars: none before it did, it did,
+// and a count reached by none has none.
+TEST(Solve, NamesTheFirstRandomTryReachingEachStar) {
+    const LevelSource level = LevelSource::FromBuild(3, kAssets);
+    CandidateRunner runner(level, kAssets);
+    SearchBudget budget;
+    budget.candidates = Search::kWarmUp;  // every try random
+    const SearchResult all = Search(runner, 7).Run(budget);
+    ASSERT_EQ(all.randomCandidates, Search::kWarmUp);
+    ASSERT_GT(all.randomReaching[0], 0) << "level 3 is easy: some random ramp earns a star";
+    for (std::size_t s = 0; s < 3; ++s) {
+        const std::int64_t first = all.firstRandomReaching[s];
+        if (all.randomReaching[s] == 0) {
+            EXPECT_EQ(first, 0);
+            continue;
+        }
+        ASSERT_GE(first, 1);
+        if (s > 0) {
+            EXPECT_GE(first, all.firstRandomReaching[s - 1]) << "reaching more stars reaches fewer";
+        }
+        CandidateRunner fresh(level, kAssets);
+        SearchBudget before;
+        before.candidates = first - 1;
+        EXPECT_EQ(Search(fresh, 7).Run(before).randomReaching[s], 0) << "no earlier try reached " << s + 1;
+        before.candidates = first;
+        EXPECT_EQ(Search(fresh, 7).Run(before).randomReaching[s], 1) << "try " << first << " did";
+    }
+}
+
 // Job j of a solve is the search of JobSeed(seed, j) on its share of the budget,
 // the same as that search run alone on an engine of its own, whether the jobs
 // run on threads of their own at once or one after another.
@@ -143,7 +172,7 @@ TEST_P(Proof, SolvesTheLevelToTwoStarsAndItReplaysSo) {
     EXPECT_EQ(nlohmann::json::parse(r.out).at("stars").get<int>(), report.best->outcome.stars) << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Proof, testing::Values(3, 6, 8, 12, 13, 22),
+INSTANTIATE_TEST_SUITE_P(Levels, Proof, testing::Values(3, 6, 8, 12, 13, 14, 20),
                          [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/framework/EventResult.h"
+#include "game/demos/EventResult.h"
 #include "game/framework/GameEventsSO.h"
 #include "tests/support/GameHarness.h"
 

@@ -6,7 +6,7 @@
 #include "game/utils/ObjectPoolByName.h"
 #include "game/utils/ObjectPoolVorn.h"
 #include "game/utils/PoolObject.h"
-#include "game/utils/SpawnerExample.h"
+#include "game/demos/SpawnerExample.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>

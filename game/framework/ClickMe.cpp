@@ -1,9 +1,0 @@
-#include "game/framework/ClickMe.h"
-
-#include "engine/core/Transform.h"
-
-void ClickMe::OnMouseDown() {
-    if (OnVornUp) OnVornUp->InvokeEvent();
-    engine::Transform& t = GetTransform();
-    t.SetLocalScale(t.GetLocalScale() * kShrink);
-}

@@ -1,9 +1,0 @@
-#include "game/utils/ShapeShredder.h"
-
-#include "engine/physics3d/Collider3D.h"
-
-namespace SO::ObjectPoolButBetter {
-
-void ShapeShredder::OnTriggerEnter(engine::Collider3D& other) { other.GetGameObject().SetActive(false); }
-
-}  // namespace SO::ObjectPoolButBetter

@@ -581,7 +581,9 @@ async function main() {
       const mean = list.reduce((a, b) => a + b, 0) / list.length;
       return `mean ${mean.toFixed(2)} ms, median ${sorted[sorted.length >> 1].toFixed(2)} ms, 95th ${sorted[Math.floor(sorted.length * 0.95)].toFixed(2)} ms`;
     };
-    console.log(`stress demo: ${times.gaps.length} frames in 5 s (${(times.gaps.length / 5).toFixed(1)} a second)`);
+    const drawing = await page.evaluate(
+      "typeof CanvasRenderingContext2D !== 'undefined' && Module.ctx instanceof CanvasRenderingContext2D ? 'SDL software renderer, 2D canvas' : 'WebGL'");
+    console.log(`stress demo (${drawing}): ${times.gaps.length} frames in 5 s (${(times.gaps.length / 5).toFixed(1)} a second)`);
     console.log(`  frame to frame: ${stats(times.gaps)}`);
     console.log(`  the game's work in a frame: ${stats(times.work)}`);
     finish(0);

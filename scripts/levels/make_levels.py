@@ -769,12 +769,13 @@ def sliding_lid(L):
 @level(55, "Crosswind", "a fan blows the balls sideways through a window")
 def crosswind(L):
     pin = L.hopper(-2.6, 5.6, 1.3, balls=("W", 10, 3))
-    L.box(-4.3, -5.4, 0.15, 6.4, name="VaultWall")
-    L.seg((0.3, -2.0), (-4.45, -2.75), name="Roof")
+    L.box(-3.95, -5.72, 0.15, 5.75, name="VaultWall")
+    L.seg((0.3, -2.0), (-4.38, -2.74), name="Roof")
+    L.box(0.3, -1.7, 0.15, 0.6, name="RoofStop")
     L.box(0.3, -6.9, 0.15, 3.4, name="VaultWall")
     L.box(2.375, -5.25, 4.15, 0.15, name="Shelf")
     L.seg((0.25, -6.1), (-0.75, -6.6), name="Chute")
-    L.seg((-4.25, -6.1), (-3.45, -6.6), name="Chute")
+    L.seg((-3.9, -6.1), (-3.45, -6.45), name="Chute")
     L.cup("W", -2.1, -7.9, 2.4, 1.3)
     L.fan(3.95, -3.65, 2.9, 3.6, 16, rotation=90)
     L.budget = 7.2
@@ -822,7 +823,7 @@ def fan_switch(L):
     L.box(1.95, -7.2, 0.15, 2.8, name="Divider")
     L.box(4.0, -3.3, 0.15, 4.6, name="Backboard")
     L.cup("L", 0.75, -7.4, 1.8, 1.2)
-    L.cup("W", 3.1, -7.2, 1.7, 1.4)
+    L.cup("W", 3.1, -7.2, 1.7, 1.4, counter=(0, -2.95))
     L.no_draw(1.5, 4.45, -5.2, 2.0)
     L.budget = 8
     L.stars = (30, 60, 80)
@@ -906,7 +907,7 @@ def descent(L):
          "sortingOrder": 2}]}]
     L.box(2.9, -0.55, 0.15, 7.7, name="Shaft")
     L.seg((2.82, -5.65), (3.2, -5.9), name="Chute")
-    L.cup("W", 3.55, -7.7, 1.5, 1.7, counter=(-2.45, -1.2))
+    L.cup("W", 3.55, -7.7, 1.5, 1.7, counter=(-4.05, -1.2))
     L.no_draw(0.45, 4.45, -8.6, 1.6)
     L.budget = 6.0
     L.stars = (30, 60, 80)

@@ -251,7 +251,7 @@ class Level:
                                "loopType": "Yoyo", "ease": "InOutSine"}]}
         self.objects.append(obj)
 
-    def teleporter(self, mouth, radius, exit_point, exit_rotation=78.0):
+    def teleporter(self, mouth, radius, exit_point, exit_rotation=78.0, force=2):
         name = self.name("Teleporter")
         exit_name = name + "Exit"
         self.objects.append({"name": exit_name, "position": [r(exit_point[0]), r(exit_point[1])],
@@ -265,7 +265,7 @@ class Level:
                                              "sortingOrder": 0},
                                             {"type": "Teleporter2D", "haulingSphereCollider": f"Level/{name}",
                                              "haulingDuration": 0.25, "delayTimeDurationToSpawn": 0.1,
-                                             "teleportEndTf": f"Level/{exit_name}", "forceMagnitude": 2}]})
+                                             "teleportEndTf": f"Level/{exit_name}", "forceMagnitude": force}]})
 
 
     def fan(self, x, y, width, reach, force, rotation=0.0, starts_on=True, timer=None, button=False):

@@ -27,7 +27,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from kit import Level, dump  # noqa: E402
+from kit import Level, Pin, dump  # noqa: E402
 from scene import scene, star_amount  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -583,6 +583,127 @@ def half_measures(L):
     L.solution.pull(water)
 
 
+# ---------------------------------------------------------------- world two, continued
+
+@level(35, "Drawbridge", "a pulled pin is a bridge where no line can go")
+def drawbridge(L):
+    water = L.hopper(-3.2, 6, 1.0, balls=("W", 8, 2))
+    L.no_draw(-0.6, 0.6, -8.6, 8.3)
+    bridge = Pin(*L.pin(-3.0, -0.7, 1.0, name="Bridge"))
+    L.cup("W", 1.9, -5.6, 1.8, 1.4)
+    L.budget = 11
+    L.solution.stroke((-3.8, 5.1), (-1.7, 1.7), (-0.75, 1.25))
+    L.solution.stroke((4.3, 1.2), (4.2, -1.0), (2.3, -3.6))
+    L.solution.pull(bridge)
+    L.solution.pull(water)
+
+
+@level(36, "Mind the gap", "a short ink budget: one small bridge in the right place")
+def mind_the_gap(L):
+    water = L.hopper(-2.8, 6.2, 1.3, balls=("W", 9, 3))
+    L.seg((-4.0, 5.0), (-0.6, 3.4))
+    L.tray(0.65, 0.9, 2.6, 0.6, balls=("L", 6, 6))
+    L.seg((1.9, 2.5), (2.9, 2.0))
+    L.seg((4.0, 2.6), (4.0, 0.4), name="Backstop")
+    L.cup("W", 3.2, -1.4, 1.6, 1.4, counter=(-1.6, -2.6))
+    L.budget = 3
+    L.solution.stroke((-0.75, 3.3), (2.0, 2.65))
+    L.solution.pull(water)
+
+
+@level(37, "Portal hop", "one portal's exit feeds the next")
+def portal_hop(L):
+    water = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
+    L.tray(3.2, 0.4, 1.6, 0.9)
+    L.teleporter((3.2, 0.9), 0.6, (-2.6, -1.6))
+    L.tray(3.2, -6.4, 1.6, 0.9)
+    L.teleporter((3.2, -5.9), 0.6, (3.0, 7.2))
+    L.box(1.45, 6.05, 0.15, 4.1, name="Vault")
+    L.box(2.95, 8.025, 2.85, 0.15, name="Vault")
+    L.cup("W", 3.0, 4.3, 1.8, 1.4, counter=(-2.65, -1.0))
+    L.budget = 15
+    L.solution.stroke((-3.4, 5.0), (2.5, 1.4))
+    L.solution.stroke((-3.7, -2.4), (2.5, -5.6))
+    L.solution.pull(water)
+
+
+@level(38, "Over the wall", "fall up and over, then fall back down")
+def over_the_wall(L):
+    L.tray(-2.8, -6.2, 1.8, 0.9, balls=("W", 8, 4))
+    L.box(0.8, -4.1, 0.15, 8.2, name="Wall")
+    L.tray(2.5, 7.9, 2.0, 1.0, inverted=True)
+    L.cup("W", 3.0, -4.0, 2.2, 1.8, counter=(0, -3.4))
+    L.seg((1.0, 0.3), (2.15, -1.9), name="Funnel")
+    L.seg((4.35, 0.3), (3.95, -1.9), name="Funnel")
+    L.gravity_button = True
+    L.budget = 11
+    L.solution.stroke((-4.3, -2.4), (1.6, 6.3))
+    L.solution.press(GRAVITY_BUTTON, 0)
+    L.solution.wait(3)
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(39, "Fire door", "lava burns the door before the water comes")
+def fire_door(L):
+    lava = L.hopper(-3.3, 6.2, 1.0, balls=("L", 4, 2))
+    water = L.hopper(-0.3, 6.2, 1.0, balls=("W", 8, 2))
+    L.box(2.2, 5.8, 0.15, 5.0, name="Wall")
+    L.box(2.2, -3.3, 0.15, 10.6, name="Wall")
+    L.seg((0.6, 2.3), (2.9, 2.0), name="Shelf")
+    L.seg((3.85, 3.4), (3.85, 0.6), name="Side")
+    L.wood(2.2, 2.75, 0.2, 1.1)
+    L.cup("W", 3.3, -1.4, 1.6, 1.4, counter=(0, -2.6))
+    L.budget = 7
+    L.solution.stroke((-3.9, 5.3), (0.9, 2.6))
+    L.solution.pull(lava)
+    L.solution.wait(2.5)
+    L.solution.pull(water)
+
+
+@level(40, "Keyhole", "draw only through two small windows")
+def keyhole(L):
+    water = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
+    L.no_draw(-4.45, 4.45, 5.0, 8.3)
+    L.no_draw(-0.6, 4.45, 2.0, 5.0)
+    L.no_draw(-4.45, 4.45, 0.4, 2.0)
+    L.no_draw(-4.45, 1.0, -3.2, 0.4)
+    L.no_draw(-4.45, -1.5, -8.6, -3.2)
+    L.no_draw(0.3, 4.45, -8.6, -3.2)
+    L.no_draw(-1.5, 0.3, -3.9, -3.2)  # the cup's counter sits in a gap of its own
+    L.no_draw(-1.5, 0.3, -8.6, -4.9)
+    L.box(4.3, -1.4, 0.15, 3.6, name="Side")
+    L.cup("W", -0.6, -6.4, 1.8, 1.4)
+    L.budget = 7
+    L.solution.stroke((-4.0, 4.7), (-0.8, 2.3))
+    L.solution.stroke((4.1, -0.6), (1.2, -2.9))
+    L.solution.pull(water)
+
+
+@level(41, "Rocking bridge", "a seesaw tips the water one way or the other")
+def rocking_bridge(L):
+    water = L.hopper(-2.8, 6.2, 1.3, balls=("W", 9, 3))
+    L.seesaw(0.6, 0.2, 3.6, 20, 2.5)
+    L.tray(-2.3, -3.2, 2.6, 0.6, balls=("L", 6, 6))
+    L.cup("W", 3.2, -3.6, 1.6, 1.4, counter=(-1.9, 0))
+    L.seg((3.85, 1.4), (3.85, -1.6), name="Side")
+    L.budget = 7
+    L.solution.stroke((-3.6, 5.2), (0.0, 1.4))
+    L.solution.frame = max(L.solution.frame, 330)  # the bar tips right as the water lands
+    L.solution.pull(water)
+
+
+@level(42, "Geyser", "a portal throws the water high: stop it over the cup")
+def geyser(L):
+    water = L.hopper(-2.8, 6.2, 1.3, balls=("W", 9, 3))
+    L.tray(-2.8, 2.6, 1.6, 0.9)
+    L.teleporter((-2.8, 3.1), 0.6, (3.6, -6.4), exit_rotation=-60, force=9)
+    L.tray(-3.45, -6.6, 1.6, 0.6, balls=("L", 4, 4))
+    L.cup("W", -0.85, -6.4, 2.2, 1.2, counter=(2.1, -0.4))
+    L.budget = 4
+    L.solution.stroke((-2.5, -3.0), (-1.6, -5.3))
+    L.solution.pull(water)
+
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):
@@ -686,6 +807,8 @@ def main(argv):
         if number not in defined:
             sys.exit(f"make_levels.py: no definition for level {number} (scaffold one with --new {number} TITLE)")
         L = write(number, defined[number][0], defined[number][1], args.force)
+        if L is not None:
+            add_to_build(number)
         if L is not None and number == 3:
             write_flow(L, args.force)
     if args.play:

@@ -124,3 +124,22 @@ TEST_F(EditorFixture, HopperStepperSetsTheBallsAndTheLiquid) {
 
 }  // namespace
 }  // namespace editortest
+
+namespace editortest {
+namespace {
+
+// Elements of one scene object come from the tray file alone: the fan and the platform.
+TEST_F(EditorFixture, TheTraysObjectEntriesPlaceAFanAndAPlatformThatLoad) {
+    DragPath(TraySlot(10), At(-2.0f, 0.0f));
+    DragPath(TraySlot(11), At(1.0f, 3.0f));
+    ASSERT_NE(Element("Fan"), nullptr);
+    ASSERT_NE(Element("Platform"), nullptr);
+    EXPECT_EQ(Element("Platform")->at("position"), json({1.0, 3.0}));
+    EXPECT_NE(engine_->Find("Level/Fan"), nullptr) << "the edit view built with them";
+    EXPECT_NE(engine_->Find("Level/Platform"), nullptr);
+    DragPath(At(1.0f, 3.0f), At(0.0f, 3.0f));
+    EXPECT_EQ(Element("Platform")->at("position"), json({0.0, 3.0}));
+}
+
+}  // namespace
+}  // namespace editortest

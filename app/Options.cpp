@@ -133,6 +133,9 @@ struct Parser {
         auto* dec = cli.add_option("--decrypt-file", o.decryptFile, "Write the data of the save container IN to OUT")
                         ->type_name("IN OUT")->expected(2)->group(group);
         enc->excludes(dec);
+        auto* import = cli.add_option("--import", o.importFile, "Check a shared level file and add it to the saved levels")
+                           ->type_name("FILE")->group(group);
+        import->excludes(enc)->excludes(dec)->excludes(check);
         check->excludes(enc)->excludes(dec);
     }
 

@@ -14,6 +14,7 @@ struct Options {
     std::optional<int> scene;               // --scene N: build index to start at
     std::string demo;                       // --demo NAME: a scene of assets/demos.json
     std::filesystem::path level;            // --level FILE: a scene file from anywhere, played as a level
+    std::filesystem::path importFile;       // --import FILE: check a shared level and add it to the saved levels
     std::optional<std::string> editor;      // --editor [LEVEL]: the level editor, on an empty level or a copy of LEVEL
     std::filesystem::path record;           // --record FILE: save every touch as a timeline
     bool headless = false;                  // --headless: no window, fixed 1/60 s frames

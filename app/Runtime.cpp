@@ -10,6 +10,7 @@
 #include "app/WindowedRun.h"
 #include "app/solve/HintService.h"
 #include "app/solve/SolveCommand.h"
+#include "game/editor/LevelImport.h"
 #include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
@@ -201,6 +202,17 @@ int Run(const Options& options, std::ostream& out, std::ostream& err) {
     engine::EngineConfig config = ConfigFor(options);
     if (options.checkScenes) return RunSceneCheck(config, options.replay, out, err);
     std::optional<engine::FolderLock> lock;  // held until the run is over
+    if (!options.importFile.empty()) {
+        if (config.dataFolder.empty()) {
+            err << "brimful: --import: no data folder to keep the level in (give --data-dir)\n";
+            return 1;
+        }
+        if (!PrepareDataFolder(config.dataFolder, err) || !LockDataFolder(config.dataFolder, lock, err)) return 1;
+        const VornGames::Editor::ImportResult result =
+            VornGames::Editor::LevelImport::Import(config.assetsFolder, config.dataFolder / "levels", options.importFile);
+        (result.imported ? out : err) << "brimful: " << result.line << '\n';
+        return result.imported ? 0 : 1;
+    }
     if (options.soak > 0) {
         // Every soak run starts from nothing kept, unless a folder was asked for.
         if (options.dataDir.empty()) config.dataFolder.clear();

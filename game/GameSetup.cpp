@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/data/DataLoader.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedTouchSource.h"
@@ -54,6 +55,14 @@ void OnKey(engine::Engine& engine, const SDL_KeyboardEvent& key) {
     }
 }
 
+// A level file dropped on the window joins the saved levels, once it passes the import's checks.
+void ImportDropped(engine::Engine& engine, char* file) {
+    if (!file) return;
+    const std::string path(file);
+    SDL_free(file);  // SDL hands the name over to us
+    if (auto* session = Editor::EditorSession::Of(engine)) engine::log::Warning(session->ImportFile(path));
+}
+
 // The window's renderer has a logical size, so SDL already reports mouse points
 // in logical pixels and finger points as fractions of the logical screen: the
 // input's default mapping is the right one, and the letterbox is not applied twice.
@@ -65,6 +74,7 @@ void UseWindowInput(engine::Engine& engine, engine::Input& input) {
         switch (event.type) {
             case SDL_QUIT: engine.Quit(); return;
             case SDL_KEYDOWN: OnKey(engine, event.key); return;
+            case SDL_DROPFILE: ImportDropped(engine, event.drop.file); return;
             case SDL_WINDOWEVENT:
                 if (engine::WindowBackend* window = engine::WindowBackend::Find(engine)) window->OnWindowEvent(event.window);
                 return;

@@ -42,6 +42,8 @@ void LevelPanel(const EditorScreen& s, std::vector<EditorButton>& out) {
     out.push_back({"gravity", s.gravity ? "GRAVITY: ON" : "GRAVITY: OFF", {540.0f, 1010.0f}, {420.0f, 100.0f},
                    s.gravity ? "#4CC36B" : "#5B6B82", 36});
     out.push_back({"done", "DONE", {540.0f, 870.0f}, {300.0f, 110.0f}, "#F2A541", 40});
+    out.push_back({"export", "EXPORT", {540.0f, 730.0f}, {300.0f, 100.0f}, "#2E86C1", 36});
+    out.push_back({"mine", "MY LEVELS", {540.0f, 600.0f}, {300.0f, 100.0f}, "#2E86C1", 36});
 }
 
 void Steppers(const EditorScreen& s, std::vector<EditorButton>& out) {
@@ -125,6 +127,21 @@ json EditorLayout::Canvas(const std::vector<EditorButton>& buttons, const std::v
     return {{"name", "EditorCanvas"},
             {"components", json::array({{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"sortingOrder", 20}}})},
             {"children", children}};
+}
+
+std::vector<EditorButton> EditorLayout::MyLevelButtons(const std::vector<std::string>& names, const std::vector<int>& stars,
+                                                       const std::vector<bool>& proven) {
+    std::vector<EditorButton> out;
+    for (std::size_t i = 0; i < names.size() && i < static_cast<std::size_t>(kMaxListedLevels); ++i) {
+        std::string shown = names[i] + "   ";
+        for (int s = 0; s < 3; ++s) shown += s < stars[i] ? "\u2605" : "\u2606";
+        if (proven[i]) shown += "   PROVEN";
+        out.push_back({fmt::format("mine:{}", i), shown, {540.0f, 2040.0f - 135.0f * static_cast<float>(i)}, {940.0f, 115.0f},
+                       "#2A3242", 38});
+    }
+    out.push_back({"make", "MAKE", {250.0f, 150.0f}, {300.0f, 130.0f}, "#4CC36B", 48});
+    out.push_back({"back", "BACK", {830.0f, 150.0f}, {300.0f, 130.0f}, "#F2A541", 48});
+    return out;
 }
 
 EditorButton EditorLayout::EditButton() { return {"edit", "EDIT", {840.0f, 2230.0f}, {150.0f, 110.0f}, "#F2A541", 36}; }

@@ -66,6 +66,11 @@ public:
     [[nodiscard]] static EditorButton EditButton();
     [[nodiscard]] static nlohmann::json ButtonObject(const EditorButton& b, const nlohmann::json& extraComponents);
 
+    // The list of saved levels: a row each ("mine:<i>"), then MAKE and BACK.
+    static constexpr int kMaxListedLevels = 12;
+    [[nodiscard]] static std::vector<EditorButton> MyLevelButtons(const std::vector<std::string>& names,
+                                                                  const std::vector<int>& stars, const std::vector<bool>& proven);
+
     // The first button under `p`, or null.
     [[nodiscard]] static const EditorButton* At(const std::vector<EditorButton>& buttons, engine::Vec2 p);
 

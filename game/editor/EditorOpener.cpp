@@ -11,13 +11,29 @@ void EditorOpener::OpenEditor() {
     EditorSession* s = EditorSession::Of(GetEngine());
     if (!s) return;
     engine::tween::KillAll(GetEngine());
-    if (s->Mode() == EditorMode::Play) {
+    if (s->Mode() == EditorMode::Play && !s->ShowingMyLevels()) {
         s->Edit();
         return;
     }
     std::string why;
     if (!s->OpenEmpty(why)) {
         engine::log::Warning("The level editor cannot open: " + why);
+        return;
+    }
+    s->ShowEdit();
+}
+
+}  // namespace VornGames::Editor
+
+namespace VornGames::Editor {
+
+void EditorOpener::OpenMyLevels() {
+    EditorSession* s = EditorSession::Of(GetEngine());
+    if (!s) return;
+    engine::tween::KillAll(GetEngine());
+    std::string why;
+    if (!s->OpenMyLevels(why)) {
+        engine::log::Warning("My levels cannot open: " + why);
         return;
     }
     s->ShowEdit();

@@ -10,6 +10,7 @@
 #include "game/editor/EditorHandles.h"
 #include "game/editor/ElementFactory.h"
 #include "game/editor/LevelFileName.h"
+#include "game/editor/LevelImport.h"
 #include "game/editor/LevelProof.h"
 #include "game/editor/LevelText.h"
 #include "game/framework/LevelManager.h"
@@ -17,6 +18,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <cmath>
 #include <system_error>
@@ -59,6 +61,7 @@ bool EditorSession::Start(json level, std::string name, std::string& why) {
         return false;
     }
     name_ = std::move(name);
+    myLevels_ = false;
     EditorDocument doc(std::move(level));
     doc.SetName(name_);
     history_.Reset(doc.Json());
@@ -150,10 +153,12 @@ void EditorSession::InstallBuildList() {
     editIndex_ = playIndex_ + 1;
     // Built from the level as it is when each loads, so RETRY plays the level again.
     scenes.push_back({"editor_play", [this, loader](engine::Scene& s) {
-                          loader->SceneFromJson("editor_play", PlaySceneJson(), name_ + " (play)").build(s);
+                          const std::string shown = myLevels_ ? playing_ : name_;
+                          loader->SceneFromJson(shown, PlaySceneJson(), shown + " (play)").build(s);
                       }});
     scenes.push_back({"editor", [this, loader](engine::Scene& s) {
-                          loader->SceneFromJson("editor", EditSceneJson(), name_ + " (editor)").build(s);
+                          if (myLevels_) loader->SceneFromJson("my_levels", MyLevelsSceneJson(), "my levels").build(s);
+                          else loader->SceneFromJson("editor", EditSceneJson(), name_ + " (editor)").build(s);
                       }});
     engine_.SetBuildList(std::move(scenes));
 }
@@ -166,6 +171,7 @@ void EditorSession::Close() {
     if (mode_ == EditorMode::Off) return;
     mode_ = EditorMode::Off;
     engine_.GetPrefs().Release();
+    KeepBestStars();
     engine_.GetTime().timeScale = 1.0f;
     if (auto* input = engine_.GetSubsystem<engine::Input>()) input->StopRecording();
     auto* loader = engine_.GetSubsystem<engine::data::DataLoader>();
@@ -177,6 +183,14 @@ void EditorSession::Close() {
 void EditorSession::OnSceneLoaded(engine::Engine& engine, engine::Scene& scene) {
     if (mode_ == EditorMode::Off) return;
     auto* input = engine.GetSubsystem<engine::Input>();
+    if (scene.GetBuildIndex() == editIndex_ && myLevels_) {
+        mode_ = EditorMode::MyLevels;
+        engine.GetPrefs().Release();
+        KeepBestStars();
+        engine.GetTime().timeScale = 1.0f;
+        if (input) input->StopRecording();
+        return;
+    }
     if (scene.GetBuildIndex() == editIndex_) {
         mode_ = EditorMode::Edit;
         engine.GetPrefs().Release();
@@ -190,11 +204,89 @@ void EditorSession::OnSceneLoaded(engine::Engine& engine, engine::Scene& scene) 
         engine.GetPrefs().SetInt(LevelManager::kSceneKey, playIndex_);  // the level flow keeps this level open
         engine.GetTime().timeScale = 1.0f;
         keptThisPlay_ = false;
+        bestThisPlay_ = 0;
         // From this scene's first frame, as a solution is replayed.
         if (input) input->StartRecording().Restart();
         return;
     }
     Close();
+}
+
+// ---------------------------------------------------------------- my levels
+
+bool EditorSession::OpenMyLevels(std::string& why) {
+    if (LevelsFolder().empty()) {
+        why = "no data folder: this game keeps no levels";
+        return false;
+    }
+    myLevels_ = true;
+    playing_.clear();
+    InstallBuildList();
+    mode_ = EditorMode::MyLevels;
+    return true;
+}
+
+std::vector<EditorSession::SavedLevel> EditorSession::SavedLevels() const {
+    std::vector<SavedLevel> out;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(LevelsFolder(), ec)) {
+        const std::filesystem::path& p = entry.path();
+        std::string name = p.stem().string(), unused;
+        if (p.extension() != ".json" || !entry.is_regular_file(ec) || !LevelFileName::From(name, unused)) continue;
+        const bool proven = std::filesystem::is_regular_file(LevelFileName::SolutionFile(LevelsFolder(), name), ec);
+        out.push_back({name, engine_.GetPrefs().GetInt(BestStarsKey(name), 0), proven});
+    }
+    std::sort(out.begin(), out.end(), [](const SavedLevel& a, const SavedLevel& b) { return a.name < b.name; });
+    return out;
+}
+
+void EditorSession::PlaySaved(const std::string& name) {
+    if (mode_ != EditorMode::MyLevels) return;
+    std::string why;
+    const std::optional<std::string> safe = LevelFileName::From(name, why);
+    if (!safe) return;
+    try {
+        const std::filesystem::path file = LevelFileName::LevelFile(LevelsFolder(), *safe);
+        playingLevel_ = engine::data::ReadJsonFile(file, file.string());
+    } catch (const std::exception& e) {
+        engine::log::Warning(e.what());
+        return;
+    }
+    playing_ = *safe;
+    engine_.LoadScene(playIndex_);
+}
+
+// After the prefs are the player's again: the best of the play just ended.
+void EditorSession::KeepBestStars() {
+    if (!myLevels_ || playing_.empty() || bestThisPlay_ <= 0) return;
+    const std::string key = BestStarsKey(playing_);
+    if (bestThisPlay_ > engine_.GetPrefs().GetInt(key, 0)) engine_.GetPrefs().SetInt(key, bestThisPlay_);
+    bestThisPlay_ = 0;
+}
+
+json EditorSession::MyLevelsSceneJson() const {
+    json scene = {{"name", "my_levels"}, {"objects", json::array()}};
+    try {
+        const json empty = engine::data::ReadJsonFile(engine_.GetConfig().assetsFolder / "editor" / "empty.json", "empty level");
+        for (const json& o : empty["objects"])
+            if (o.value("name", "") == "Main Camera" || o.value("name", "") == "Backdrop") scene["objects"].push_back(o);
+    } catch (const std::exception&) {
+        // The list shows without its backdrop.
+    }
+    scene["objects"].push_back({{"name", "MyLevels"}, {"components", json::array({{{"type", "MyLevelsList"}}})}});
+    std::vector<std::string> names;
+    std::vector<int> stars;
+    std::vector<bool> proven;
+    for (const SavedLevel& l : SavedLevels()) {
+        names.push_back(l.name);
+        stars.push_back(l.bestStars);
+        proven.push_back(l.proven);
+    }
+    const std::vector<EditorButton> buttons = EditorLayout::MyLevelButtons(names, stars, proven);
+    std::vector<EditorText> texts{{"MY LEVELS", {540.0f, 2200.0f}, 64}};
+    if (names.empty()) texts.push_back({"NO LEVEL SAVED YET: MAKE ONE", {540.0f, 1500.0f}, 40});
+    scene["objects"].push_back(EditorLayout::Canvas(buttons, texts));
+    return scene;
 }
 
 // ---------------------------------------------------------------- the level
@@ -404,11 +496,19 @@ void EditorSession::Play() {
 
 void EditorSession::Edit() {
     if (mode_ != EditorMode::Play) return;
+    if (myLevels_) {
+        engine_.LoadScene(editIndex_);
+        return;
+    }
     working_ = history_.Current();
     engine_.LoadScene(editIndex_);
 }
 
 void EditorSession::WatchPlay(int stars) {
+    if (myLevels_) {
+        if (mode_ == EditorMode::Play) bestThisPlay_ = std::max(bestThisPlay_, stars);
+        return;
+    }
     if (mode_ != EditorMode::Play || keptThisPlay_ || stars < 3) return;
     auto* input = engine_.GetSubsystem<engine::Input>();
     engine::TouchRecorder* recorder = input ? input->GetRecorder() : nullptr;
@@ -478,6 +578,37 @@ SaveResult EditorSession::Save(const std::string& typedName) {
     return result;
 }
 
+std::filesystem::path EditorSession::Export() {
+    const std::filesystem::path& data = engine_.GetConfig().dataFolder;
+    if (data.empty()) {
+        SetStatus("NO DATA FOLDER: NOTHING CAN BE EXPORTED");
+        return {};
+    }
+    EditorDocument doc(history_.Current());
+    doc.SetName(name_);
+    const std::filesystem::path file = LevelImport::Export(data / "exports", name_, doc.Json(), Solution());
+    if (file.empty()) {
+        SetStatus("NOT EXPORTED: THE FILE CANNOT BE WRITTEN");
+        return {};
+    }
+    // Printed too, so a player at a terminal can copy the path.
+    fmt::print("brimful: exported {}\n", file.string());
+    std::fflush(stdout);
+    status_ = "EXPORTED: " + file.string();
+    problems_.clear();
+    return file;
+}
+
+std::string EditorSession::ImportFile(const std::filesystem::path& file) {
+    const ImportResult result = LevelImport::Import(engine_.GetConfig().assetsFolder, LevelsFolder(), file);
+    if (mode_ == EditorMode::Edit) {
+        status_ = result.imported ? "IMPORTED " + result.name : "NOT IMPORTED";
+        problems_ = {result.line};
+        Refresh();
+    }
+    return result.line;
+}
+
 // ---------------------------------------------------------------- scenes
 
 json EditorSession::EditSceneJson() const {
@@ -494,8 +625,9 @@ json EditorSession::EditSceneJson() const {
 }
 
 json EditorSession::PlaySceneJson() const {
-    json scene = history_.Current();
-    const EditorButton edit = EditorLayout::EditButton();
+    json scene = myLevels_ ? playingLevel_ : history_.Current();
+    EditorButton edit = EditorLayout::EditButton();
+    if (myLevels_) edit.label = "MINE";
     const json press = json::array({{{"type", "Button"}, {"onClick", json::array({{{"target", "EditorPlay"}, {"method", "BackToEditor"}}})}}});
     scene["objects"].push_back({{"name", "EditorPlay"}, {"components", json::array({{{"type", "EditorPlayOverlay"}}})}});
     scene["objects"].push_back({{"name", "EditorPlayCanvas"},

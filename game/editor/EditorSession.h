@@ -34,7 +34,7 @@ struct SceneEntry;
 
 namespace VornGames::Editor {
 
-enum class EditorMode { Off, Edit, Play };
+enum class EditorMode { Off, Edit, Play, MyLevels };
 
 struct SaveResult {
     bool saved = false;
@@ -63,9 +63,22 @@ public:
     bool OpenNamed(const std::string& what, std::string& why);
     bool OpenLevel(nlohmann::json level, std::string name, std::string& why);
     void ShowEdit();
+    // The player's saved levels as a list to play: RETRY, stars and NEXT (back to
+    // the list) as in any level, the best stars kept as "MyLevelStars_<name>".
+    bool OpenMyLevels(std::string& why);
+    void PlaySaved(const std::string& name);
+    // The saved levels, by name, with their best stars and whether a solution proves them.
+    struct SavedLevel {
+        std::string name;
+        int bestStars = 0;
+        bool proven = false;
+    };
+    [[nodiscard]] std::vector<SavedLevel> SavedLevels() const;
+    [[nodiscard]] static std::string BestStarsKey(const std::string& name) { return "MyLevelStars_" + name; }
     [[nodiscard]] int EditIndex() const { return editIndex_; }
     [[nodiscard]] int PlayIndex() const { return playIndex_; }
     [[nodiscard]] EditorMode Mode() const { return mode_; }
+    [[nodiscard]] bool ShowingMyLevels() const { return myLevels_; }
     // Closes the editor: the build list, the preferences and time are the game's again.
     void Close();
 
@@ -130,10 +143,15 @@ public:
     [[nodiscard]] std::filesystem::path LevelsFolder() const;
     // Checks, then writes levels/<name>.json (and the solution when it proves the level).
     SaveResult Save(const std::string& typedName);
+    // Writes the level and its solution as one file into <data folder>/exports; its path, or empty.
+    std::filesystem::path Export();
+    // A level file dropped on the window: checked and added to the saved levels; the line says how it went.
+    std::string ImportFile(const std::filesystem::path& file);
 
     // ---- the scenes ----
     [[nodiscard]] nlohmann::json EditSceneJson() const;
     [[nodiscard]] nlohmann::json PlaySceneJson() const;
+    [[nodiscard]] nlohmann::json MyLevelsSceneJson() const;
 
     void OnSceneLoaded(engine::Engine& engine, engine::Scene& scene) override;
 
@@ -161,6 +179,11 @@ private:
     std::optional<engine::TouchTimeline> solution_;
     nlohmann::json solutionFor_;  // the level the solution was recorded on
     bool keptThisPlay_ = false;
+    bool myLevels_ = false;        // the list of saved levels, not the editor
+    std::string playing_;          // the saved level being played
+    nlohmann::json playingLevel_;
+    int bestThisPlay_ = 0;
+    void KeepBestStars();
 };
 
 }  // namespace VornGames::Editor

@@ -3,6 +3,7 @@
 #include "game/editor/EditorOpener.h"
 #include "game/editor/EditorPlayOverlay.h"
 #include "game/editor/LevelEditor.h"
+#include "game/editor/MyLevelsList.h"
 
 namespace VornGames::Editor {
 
@@ -10,6 +11,7 @@ void RegisterEditorTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<LevelEditor>("LevelEditor");
     types.RegisterComponent<EditorPlayOverlay>("EditorPlayOverlay");
     types.RegisterComponent<EditorOpener>("EditorOpener");
+    types.RegisterComponent<MyLevelsList>("MyLevelsList");
 }
 
 }  // namespace VornGames::Editor

@@ -268,6 +268,13 @@ void LevelEditor::Click(EditorSession& s, const std::string& id) {
         for (const LevelProblem& p : result.problems) lines.push_back(p.text);
         s.SetStatus(result.message, std::move(lines));
         s.ShowEdit();
+    } else if (id == "mine") {
+        std::string why;
+        if (s.OpenMyLevels(why)) s.ShowEdit();
+        else s.SetStatus(why);
+    } else if (id == "export") {
+        s.Export();
+        s.ShowEdit();
     } else if (id == "bin") {
         if (!selected.empty()) s.Delete(selected);
     } else if (const TrayEntry* entry = TrayEntryOf(s, id)) {

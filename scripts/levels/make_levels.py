@@ -615,7 +615,9 @@ def mind_the_gap(L):
 def portal_hop(L):
     water = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
     L.tray(3.2, 0.4, 1.6, 0.9)
-    L.teleporter((3.2, 0.9), 0.6, (-2.6, -1.6))
+    L.teleporter((3.2, 0.9), 0.6, (-2.6, -1.7))
+    L.seg((-1.2, -0.45), (-4.3, -1.03), name="Roof")  # what falls straight from the hopper rolls off the left
+    L.no_draw(-4.45, 4.45, -1.25, 0.3)
     L.tray(3.2, -6.4, 1.6, 0.9)
     L.teleporter((3.2, -5.9), 0.6, (3.0, 7.2))
     L.box(1.45, 6.05, 0.15, 4.1, name="Vault")
@@ -623,7 +625,7 @@ def portal_hop(L):
     L.cup("W", 3.0, 4.3, 1.8, 1.4, counter=(-2.65, -1.0))
     L.budget = 15
     L.solution.stroke((-3.4, 5.0), (2.5, 1.4))
-    L.solution.stroke((-3.7, -2.4), (2.5, -5.6))
+    L.solution.stroke((-3.7, -2.5), (2.5, -5.6))
     L.solution.pull(water)
 
 
@@ -701,6 +703,66 @@ def geyser(L):
     L.cup("W", -0.85, -6.4, 2.2, 1.2, counter=(2.1, -0.4))
     L.budget = 4
     L.solution.stroke((-2.5, -3.0), (-1.6, -5.3))
+    L.solution.pull(water)
+
+
+# ---------------------------------------------------------------- world three
+
+@level(43, "Double back", "catch the water below the hatching and send it back")
+def double_back(L):
+    water = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
+    L.seg((-4.0, 4.3), (1.6, 2.6), name="Slab")
+    L.no_draw(-4.45, 2.4, 2.2, 5.7)
+    L.seg((4.3, 3.6), (4.3, -1.0), name="Side")
+    L.tray(2.9, -6.2, 2.4, 0.6, balls=("L", 5, 5))
+    L.cup("W", -2.8, -6.4, 1.8, 1.4)
+    L.budget = 9
+    L.solution.stroke((4.3, -0.5), (-2.2, -4.6))
+    L.solution.pull(water)
+
+
+@level(44, "Catapult", "a portal throws the water over a wall")
+def catapult(L):
+    water = L.hopper(0.4, 6.2, 1.3, balls=("W", 9, 3))
+    L.no_draw(-1.2, 2.2, 2.6, 6.0)
+    L.tray(3.3, -0.6, 1.6, 0.9)
+    L.teleporter((3.3, -0.15), 0.5, (3.6, -6.4), exit_rotation=-60, force=9.4)
+    L.box(0.5, -7.1, 0.15, 3.0, name="Wall")
+    L.cup("W", -3.1, -6.6, 2.0, 1.4)
+    L.budget = 5
+    L.solution.stroke((-0.6, 2.4), (2.9, 0.5))
+    L.solution.pull(water)
+
+
+@level(45, "Skylight", "flip, with one window to draw in")
+def skylight(L):
+    L.tray(-2.8, -6.0, 1.8, 0.9, balls=("W", 8, 4))
+    L.cup("W", 2.6, 7.6, 1.8, 1.4, inverted=True)
+    L.no_draw(-4.45, 4.45, 6.5, 8.3)
+    L.no_draw(2.0, 4.45, 6.1, 6.5)
+    L.no_draw(3.55, 4.45, 5.3, 6.1)
+    L.no_draw(2.0, 4.45, 2.0, 5.3)
+    L.no_draw(-4.45, 4.45, -8.6, 2.0)
+    L.gravity_button = True
+    L.budget = 8
+    L.zone = (-6.5, 9.5)
+    L.solution.stroke((-4.2, 2.4), (1.8, 6.2))
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(46, "Sliding lid", "a pin is a lid: shut for the lava, open for the water")
+def sliding_lid(L):
+    lava = L.hopper(-3.6, 6.2, 0.7, balls=("L", 4, 1))
+    water = L.hopper(-1.0, 6.2, 0.8, balls=("W", 8, 2))
+    lid = Pin(*L.pin(-0.1, 1.9, 0.35, name="Lid"))
+    L.cup("W", 0.9, -1.35, 1.2, 1.4, counter=(0, -2.9))
+    L.cup("L", 3.2, -2.6, 2.0, 1.2, counter=(0, -2.6))
+    L.seg((4.2, 1.5), (4.2, -1.2), name="Side")
+    L.budget = 8
+    L.solution.stroke((-4.0, 5.3), (-1.0, 1.3), (-0.15, 0.6))
+    L.solution.pull(lava)
+    L.solution.wait(2.5)
+    L.solution.pull(lid)
     L.solution.pull(water)
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The level editor in a real window under Xvfb, driven with xdotool as a person
 # drives it: a hopper dragged from the tray, the cup moved under it, PLAY, a
-# ramp drawn and the pin pulled to three stars, EDIT, SAVE. The saved level must
+# ramp drawn and the pin pulled to three stars, EDIT, SAVE, and the level found
+# in My levels. The saved level must
 # be in the data folder's levels/, load headless with --level and earn stars
 # with its solution when the window's attempt proved it. Pictures of each step
 # are kept in $BRIMFUL_E2E_SHOTS when that is set.
@@ -70,6 +71,19 @@ sleep 0.5
 tap 984 2262                                                  # SAVE
 sleep 3
 shot 5-saved
+tap 806 2262                                                  # LEVEL
+tap 540 600                                                   # MY LEVELS
+sleep 0.5
+shot 6-my-levels
+# The saved level's row: the list's row colour (#2A3242) where the backdrop is #2C3E50 without it.
+read -r rx ry < <(px 120 2040)
+python3 -c "
+import sys; sys.path.insert(0, '$here')
+from xwd_png import XwdImage
+r, g, b = XwdImage('$work/6-my-levels.xwd').pixel($rx, $ry)
+print('row pixel', r, g, b)
+sys.exit(0 if abs(r - 0x2A) < 8 and abs(g - 0x32) < 8 and abs(b - 0x42) < 8 else 1)
+" || { echo "the saved level is not in My levels"; exit 1; }
 xdotool key --window "$window" Escape
 wait "$game" || { echo "brimful failed"; cat "$work/run.log"; exit 1; }
 game=

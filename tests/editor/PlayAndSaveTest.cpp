@@ -6,6 +6,7 @@
 
 #include "game/editor/LevelCheck.h"
 #include "game/editor/LevelFileName.h"
+#include "game/editor/LevelImport.h"
 #include "tests/app/ProgramRun.h"
 
 #include <fstream>
@@ -74,6 +75,16 @@ TEST_F(PlayAndSave, ThreeStarsKeepTheTouchesAndTheSavedLevelIsProvenThroughThePr
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(json::parse(run.out)["stars"], 3) << run.out;
 
+    // EXPORT gives one file that another player's --import takes in, proven.
+    const std::filesystem::path shared = session_->Export();
+    ASSERT_FALSE(shared.empty()) << session_->Status();
+    EXPECT_EQ(shared.parent_path(), data_.Path() / "exports");
+    testsupport::TempFolder other{"brimful-editor-other"};
+    const apptest::Result imported = apptest::RunProgram(other, "--import '" + shared.string() + "' --data-dir '" + other.Path().string() + "'");
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.out.find("(proven)"), std::string::npos) << imported.out;
+    EXPECT_TRUE(std::filesystem::exists(other / "levels" / "level_1.solution.json"));
+
     // The saved level opens again as it was saved.
     Open(file.string());
     EXPECT_EQ(session_->Level(), saved);
@@ -133,6 +144,38 @@ TEST_F(PlayAndSave, ARefusedNameWritesNothing) {
     EXPECT_FALSE(result.saved);
     EXPECT_FALSE(std::filesystem::exists(data_.Path() / "levels"));
     EXPECT_FALSE(std::filesystem::exists(data_.Path().parent_path() / "escape.json"));
+}
+
+}  // namespace
+}  // namespace editortest
+
+namespace editortest {
+namespace {
+
+TEST_F(PlayAndSave, ASavedLevelIsInMyLevelsAndPlaysLikeAShippedOneKeepingItsOwnBestStars) {
+    MakeLevel();
+    PlayToThreeStars();
+    Tap(EditorLayout::EditButton().centre);
+    Tap(Tool(kSave));
+    std::string why;
+    ASSERT_TRUE(session_->OpenMyLevels(why)) << why;
+    session_->ShowEdit();
+    engine_->RunFrames(2);
+    ASSERT_EQ(session_->Mode(), EditorMode::MyLevels);
+    const auto saved = session_->SavedLevels();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].name, "level_1");
+    EXPECT_TRUE(saved[0].proven);
+    EXPECT_EQ(saved[0].bestStars, 0);
+
+    Tap({540.0f, 2040.0f});  // its row
+    ASSERT_EQ(session_->Mode(), EditorMode::Play);
+    Touch(Solution(), 600);
+    Tap(EditorLayout::EditButton().centre);  // MINE, back to the list
+    ASSERT_EQ(session_->Mode(), EditorMode::MyLevels);
+    EXPECT_EQ(session_->SavedLevels()[0].bestStars, 3);
+    EXPECT_NE(Prefs().find("MyLevelStars_level_1"), std::string::npos) << "kept on disk, under its own key";
+    EXPECT_EQ(Prefs().find(fmt::format("BestStars_{:03d}", session_->PlayIndex())), std::string::npos);
 }
 
 }  // namespace

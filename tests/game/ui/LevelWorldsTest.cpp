@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiText.h"
 #include "game/gameplay/ColorPaletteSO.h"
-#include "game/ui/LevelProgress.h"
+#include "game/save/LevelProgress.h"
 #include "game/ui/LevelWorlds.h"
 
 #include <gtest/gtest.h>

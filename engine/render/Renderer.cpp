@@ -38,7 +38,7 @@ void Renderer::OnRender(Engine& engine) {
     buildingBackground_ = camera ? camera->GetBackgroundColor() : Color::Black();
     if (!camera) return;  // nothing sees the world
     CollectItems(engine);
-    DrawContext ctx{building_, *text_, camera->WorldToScreen(), camera->PixelsPerUnit()};
+    DrawContext ctx{building_, *text_, camera->WorldToScreen(), camera->PixelsPerUnit(), shapeImages_.get()};
     for (const Item& item : items_) item.component->Draw(ctx);
 }
 
@@ -49,6 +49,12 @@ void Renderer::OnPresent(Engine& engine) {
     std::swap(building_, shown_);
     shownBackground_ = buildingBackground_;
     text_->EndFrame();
+    if (shapeImages_) shapeImages_->EndFrame();
+}
+
+void Renderer::SetShapeImages(bool on) {
+    if (!on) shapeImages_.reset();
+    else if (!shapeImages_) shapeImages_ = std::make_unique<ShapeImages>(images_);
 }
 
 void Renderer::OnSceneLoaded(Engine&, Scene&) { mainCamera_.Reset(); }

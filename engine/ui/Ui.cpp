@@ -131,6 +131,18 @@ void Ui::Paint(DrawList& list) {
 
 Graphic* Ui::Raycast(Vec2 screenPoint) {
     CollectItems();
+    return TopAt(screenPoint);
+}
+
+std::vector<Graphic*> Ui::RaycastEach(std::span<const Vec2> screenPoints) {
+    CollectItems();
+    std::vector<Graphic*> hits;
+    hits.reserve(screenPoints.size());
+    for (const Vec2 p : screenPoints) hits.push_back(TopAt(p));
+    return hits;
+}
+
+Graphic* Ui::TopAt(Vec2 screenPoint) const {
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         Graphic* g = it->graphic;
         if (!g || !g->IsRaycastTarget()) continue;

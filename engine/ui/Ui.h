@@ -26,6 +26,7 @@
 #include <SDL_events.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,8 @@ public:
     // ---- pointer ----
     // The topmost raycast target under a screen point, or nullptr.
     [[nodiscard]] Graphic* Raycast(Vec2 screenPoint);
+    // Raycast of each point, the UI gathered once for them all (a map of a whole screen).
+    [[nodiscard]] std::vector<Graphic*> RaycastEach(std::span<const Vec2> screenPoints);
     // Finger `fingerId` is down and went down over a raycast target (as this
     // frame's input step found it, before any click changed the UI). Such a
     // touch belongs to the UI: the world neither draws nor drags with it.
@@ -114,6 +117,8 @@ private:
     void FitCanvases();
     void ScanOnce();
     void CollectItems();
+    // The topmost raycast target under a point among the items gathered last.
+    [[nodiscard]] Graphic* TopAt(Vec2 screenPoint) const;
     void CollectFrom(Transform& t, bool clipped, ScreenRect clip);
     void DeliverTyping();
     void SetTextInput(bool on);

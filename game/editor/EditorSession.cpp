@@ -226,6 +226,16 @@ bool EditorSession::OpenMyLevels(std::string& why) {
     return true;
 }
 
+bool EditorSession::ResumeEditing() {
+    if (name_.empty() || tray_.Entries().empty()) return false;
+    myLevels_ = false;
+    InstallBuildList();
+    mode_ = EditorMode::Edit;
+    working_ = history_.Current();
+    engine_.LoadScene(editIndex_);
+    return true;
+}
+
 std::vector<EditorSession::SavedLevel> EditorSession::SavedLevels() const {
     std::vector<SavedLevel> out;
     std::error_code ec;

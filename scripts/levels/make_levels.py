@@ -766,6 +766,53 @@ def sliding_lid(L):
     L.solution.pull(water)
 
 
+@level(47, "Layover", "a pin holds the water while the ink is drawn again")
+def layover(L):
+    water = L.hopper(-3.0, 6.3, 1.0, balls=("W", 8, 2))
+    layover = L.hopper(0.6, 1.4, 1.0)
+    L.box(1.175, 3.9, 0.15, 1.4, name="Backstop")
+    L.cup("W", 3.2, -2.6, 1.6, 1.4)
+    L.budget = 4.5
+    L.stars = (30, 60, 85)
+    L.solution.stroke((-3.6, 5.6), (0.05, 3.45))
+    L.solution.pull(water)
+    L.solution.wait(3)
+    L.solution.stroke((-0.5, 0.7), (2.6, -1.2))
+    L.solution.pull(layover)
+
+
+@level(48, "Sealed portal", "lava burns the plank over the portal before the water comes")
+def sealed_portal(L):
+    lava = L.hopper(-3.3, 6.2, 1.0, balls=("L", 4, 2))
+    water = L.hopper(-0.9, 6.2, 1.0, balls=("W", 8, 2))
+    L.tray(3.2, 1.0, 1.6, 0.9)
+    L.wood(3.2, 1.975, 1.9, 0.15)
+    L.seg((4.3, 3.6), (4.3, 2.1), name="Backstop")
+    L.teleporter((3.2, 1.5), 0.5, (-3.0, -1.0))
+    L.box(-1.35, -3.6, 0.15, 7.8, name="Vault")
+    L.box(-2.875, 0.3, 3.15, 0.15, name="Vault")
+    L.cup("W", -3.0, -7.2, 1.8, 1.4)
+    L.budget = 8
+    L.solution.stroke((-3.9, 5.3), (2.2, 2.35))
+    L.solution.pull(lava)
+    L.solution.wait(3)
+    L.solution.pull(water)
+
+
+@level(49, "Ridge", "one bent stroke parts the lava from the water")
+def ridge(L):
+    lava = L.hopper(-1.6, 6.4, 0.8, 1.4, balls=("L", 4, 2))
+    water = L.hopper(1.0, 6.4, 0.8, 1.4, balls=("W", 6, 2))
+    L.cup("L", -3.5, -2.2, 1.4, 1.4, counter=(1.1, 0))
+    L.cup("W", 3.5, -2.2, 1.4, 1.4, counter=(-1.1, 0))
+    L.seg((-4.1, 1.8), (-4.1, -0.4), name="Side")
+    L.seg((4.1, 1.8), (4.1, -0.4), name="Side")
+    L.budget = 9
+    L.solution.stroke((-3.3, 0.4), (-0.3, 3.0), (3.3, 0.4))
+    L.solution.pull(lava)
+    L.solution.pull(water)
+
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):

@@ -2,13 +2,16 @@
 // Base of every component. The engine calls the hooks below in the order of
 // the frame; a component overrides the ones it needs.
 
+#include "engine/core/EventSink.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Subscription.h"
 #include "engine/routine/Routine.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -72,6 +75,22 @@ public:
     void StopRoutine(RoutineHandle routine);
     void StopAllRoutines();
 
+    // Subscribes `method` of this component to `sink` until the component is disabled or
+    // destroyed, whichever comes first: no OnDisable needs to undo it. Call it from
+    // OnEnable to listen on every enabling (from Awake or Start to listen once).
+    template <class R, class C, class... Args>
+        requires std::is_base_of_v<C, R> && std::is_base_of_v<Component, R>
+    void Listen(EventSink<Args...> sink, R* receiver, void (C::*method)(Args...)) {
+        listening_.push_back(sink.SubscribeScoped(receiver, method));
+    }
+    template <class R, class C, class... Args>
+        requires std::is_base_of_v<C, R> && std::is_base_of_v<Component, R>
+    void Listen(Event<Args...>& event, R* receiver, void (C::*method)(Args...)) {
+        Listen(EventSink<Args...>(event), receiver, method);
+    }
+    // Keeps `subscription` until the component is disabled or destroyed.
+    void ListenWhileEnabled(Subscription subscription) { listening_.push_back(std::move(subscription)); }
+
     // Hooks, called by the engine only.
     virtual void Awake() {}                 // creation: first time the object is active
     virtual void OnEnable() {}              // after Awake and on every re-activation
@@ -113,6 +132,7 @@ private:
     long long enabledFrame_ = 0;
     std::uint64_t creationOrder_ = 0;
     int routineCount_ = 0;
+    std::vector<Subscription> listening_;  // ended on OnDisable and with the component
 };
 
 // A hook the type (or a base between it and Component) declares itself has a

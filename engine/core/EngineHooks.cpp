@@ -29,6 +29,7 @@ void Engine::Disable(Component& c) {
     if (!c.isEnabledNow_) return;
     c.isEnabledNow_ = false;
     GuardHook(c, "OnDisable", [&] { c.OnDisable(); });
+    c.listening_.clear();  // what it listened to while enabled ends with it
 }
 
 void Engine::OnComponentAttached(Component& c) {

@@ -6,8 +6,11 @@
 //    subscribe or unsubscribe during a raise change the next raise only.
 //  - A handler is (receiver, member function); equal pairs are the same handler.
 //    A handler whose receiver object was destroyed is skipped, never called.
+//  - SubscribeScoped returns a Subscription that unsubscribes when it goes; it
+//    reads empty once the event itself is gone (engine/core/Subscription.h).
 
 #include "engine/core/Handle.h"
+#include "engine/core/Subscription.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +23,15 @@ namespace engine {
 template <class... Args>
 class Event {
 public:
+    Event() = default;
+    // A copy hears the same handlers; scoped subscriptions stay with the original.
+    Event(const Event& other) : list_(other.list_) {}
+    Event& operator=(const Event& other) {
+        list_ = other.list_;
+        return *this;
+    }
+    ~Event() = default;
+
     // `method` may be declared on a base class of the receiver: Subscribe(this, &Base::OnWin).
     template <class R, class C>
         requires std::is_base_of_v<C, R>
@@ -30,6 +42,15 @@ public:
         requires std::is_base_of_v<C, R>
     void Unsubscribe(R* receiver, void (C::*method)(Args...)) {
         RemoveLast(Make(receiver, method));
+    }
+    // The same handler, unsubscribed when the returned Subscription is destroyed or ended.
+    template <class R, class C>
+        requires std::is_base_of_v<C, R>
+    [[nodiscard]] Subscription SubscribeScoped(R* receiver, void (C::*method)(Args...)) {
+        Handler handler = Make(receiver, method);  // now: the receiver may be half gone when it ends
+        Replace([&](List& list) { list.push_back(handler); });
+        if (!life_) life_ = std::make_shared<char>();
+        return Subscription(life_, this, [handler](void* event) { static_cast<Event*>(event)->RemoveLast(handler); });
     }
     // Free functions (no receiver) for static listeners.
     void Subscribe(void (*function)(Args...)) {
@@ -131,6 +152,7 @@ private:
     }
 
     std::shared_ptr<const List> list_;
+    std::shared_ptr<char> life_;  // made on the first scoped subscription; expires with the event
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // remove handlers, only the owner raises.
 //
 //   resource.OnValueChanged().Subscribe(this, &LevelTextViewer::UpdateText);
+//   Listen(resource.OnValueChanged(), this, &LevelTextViewer::UpdateText);  // a component, until it is disabled
 
 #include "engine/core/Event.h"
 
@@ -22,6 +23,12 @@ public:
     template <class R, class C>
         requires std::is_base_of_v<C, R>
     void Unsubscribe(R* receiver, void (C::*method)(Args...)) const { event_.Unsubscribe(receiver, method); }
+    // Unsubscribed when the returned Subscription goes (engine/core/Subscription.h).
+    template <class R, class C>
+        requires std::is_base_of_v<C, R>
+    [[nodiscard]] Subscription SubscribeScoped(R* receiver, void (C::*method)(Args...)) const {
+        return event_.SubscribeScoped(receiver, method);
+    }
     void Subscribe(void (*function)(Args...)) const { event_.Subscribe(function); }
     void Unsubscribe(void (*function)(Args...)) const { event_.Unsubscribe(function); }
     [[nodiscard]] std::size_t HandlerCount() const { return event_.HandlerCount(); }

@@ -60,6 +60,11 @@ void Renderer::SetShapeImages(bool on) {
 void Renderer::OnSceneLoaded(Engine&, Scene&) { mainCamera_.Reset(); }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    // The list the next frame will build in holds the frame before the shown
+    // one, which nobody reads: its buffers go before the software renderer's
+    // own come (a thousand balls are megabytes of each), and grow back if
+    // another frame is drawn.
+    building_ = DrawList{};
     return screenshot_.Save(shown_, images_, shownBackground_, file, error);
 }
 

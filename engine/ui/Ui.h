@@ -25,14 +25,17 @@
 
 #include <SDL_events.h>
 
+#include <cstdint>
 #include <memory>
 #include <span>
+#include <typeinfo>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
+class Component;
 class Canvas;
 class Graphic;
 class InputField;
@@ -120,6 +123,11 @@ private:
     // The topmost raycast target under a point among the items gathered last.
     [[nodiscard]] Graphic* TopAt(Vec2 screenPoint) const;
     void CollectFrom(Transform& t, bool clipped, ScreenRect clip);
+    // What a component's type is to the collection (kGraphic, kMask, kField),
+    // learnt once per type: a dynamic_cast that fails walks the whole class
+    // tree, and every touch collects every component of every canvas object.
+    static constexpr std::uint8_t kGraphic = 1, kMask = 2, kField = 4;
+    [[nodiscard]] std::uint8_t KindsOf(const Component& component);
     void DeliverTyping();
     void SetTextInput(bool on);
 
@@ -134,6 +142,11 @@ private:
     std::vector<Canvas*> sortedCanvases_;  // scratch, one pass
     std::vector<Handle<ScrollRect>> scrollRects_;
     std::vector<PaintItem> items_;         // scratch, rebuilt for each pass
+    struct KnownType {
+        const std::type_info* type;
+        std::uint8_t kinds;
+    };
+    std::vector<KnownType> knownTypes_;  // few: the UI's own component types
     Handle<InputField> focused_;
     bool textInput_ = false;
     std::vector<Typed> typed_;

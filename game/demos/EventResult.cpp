@@ -3,11 +3,7 @@
 #include "engine/core/GameObject.h"
 
 void EventResult::OnEnable() {
-    if (OnVornUp) OnVornUp->GameEvent().Subscribe(this, &EventResult::ChangeColor);
-}
-
-void EventResult::OnDisable() {
-    if (OnVornUp) OnVornUp->GameEvent().Unsubscribe(this, &EventResult::ChangeColor);
+    if (OnVornUp) Listen(OnVornUp->GameEvent(), this, &EventResult::ChangeColor);
 }
 
 void EventResult::ChangeColor() {

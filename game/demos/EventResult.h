@@ -26,7 +26,6 @@ public:
     [[nodiscard]] std::int32_t ChangeCount() const { return currentIndex; }
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void ChangeColor();

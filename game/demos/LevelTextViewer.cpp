@@ -3,11 +3,7 @@
 #include <fmt/format.h>
 
 void LevelTextViewer::OnEnable() {
-    levelProgression->OnValueChanged().Subscribe(this, &LevelTextViewer::UpdateText);
-}
-
-void LevelTextViewer::OnDisable() {
-    levelProgression->OnValueChanged().Unsubscribe(this, &LevelTextViewer::UpdateText);
+    Listen(levelProgression->OnValueChanged(), this, &LevelTextViewer::UpdateText);
 }
 
 void LevelTextViewer::Start() {

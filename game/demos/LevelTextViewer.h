@@ -17,7 +17,6 @@ public:
     }
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
 private:

@@ -3,11 +3,7 @@
 namespace VornGames {
 
 void ScribbleOnHandLifted::OnEnable() {
-    if (MeshDrawer* d = drawer.Get()) d->OnHandLifted().Subscribe(this, &ScribbleOnHandLifted::Assign);
-}
-
-void ScribbleOnHandLifted::OnDisable() {
-    if (MeshDrawer* d = drawer.Get()) d->OnHandLifted().Unsubscribe(this, &ScribbleOnHandLifted::Assign);
+    if (MeshDrawer* d = drawer.Get()) Listen(d->OnHandLifted(), this, &ScribbleOnHandLifted::Assign);
 }
 
 void ScribbleOnHandLifted::Assign(std::shared_ptr<engine::Mesh> mesh) {

@@ -22,7 +22,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Assign(std::shared_ptr<engine::Mesh> mesh);

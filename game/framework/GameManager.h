@@ -2,21 +2,22 @@
 // The level scene's coordinator of the level's end. On creation it sets the
 // frame rate and the tween pool for the level; it remembers whether the game
 // last reported a win or a loss; and it runs the level-finished sequence when
-// the next-level button is pressed: in-level buttons hide, the new rank is
-// worked out and stored, the leaderboard screen shows the stars and the climb,
-// and two seconds later the next level loads.
+// the next-level button is pressed: it announces the end (the HUD hides its
+// buttons, the leaderboard screen works out the rank and starts its climb), waits
+// for every step it was handed, and two seconds later loads the next level.
+// It knows nothing of the HUD: the HUD listens to it.
 //
 // `GameManager::Instance(engine)` is the engine's live one; later copies remove themselves.
 
+#include "engine/core/Event.h"
+#include "engine/core/EventSink.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routine/Routine.h"
 #include "game/utils/EngineInstance.h"
 
-namespace VornGames {
+#include <vector>
 
-class FakeLeaderboard;
-class LevelCompletionSuccessManager;
-class RankCalculator;
+namespace VornGames {
 
 class GameManager : public engine::Component {
 public:
@@ -32,6 +33,11 @@ public:
 
     // Runs the level's end; the second call of a level does nothing.
     void LevelFinishedSequence();
+    // Raised once, when the level's end begins, before anything of it runs.
+    [[nodiscard]] engine::EventSink<> OnLevelFinishing() { return engine::EventSink<>(onLevelFinishing); }
+    // From a handler of OnLevelFinishing: the next level also waits for `step` (a
+    // routine another component runs, such as the leaderboard's climb) to end.
+    void HoldNextLevelFor(engine::RoutineHandle step) { heldBy_.push_back(step); }
     [[nodiscard]] bool DidWin() const { return didWin; }
     // The level's end has begun.
     [[nodiscard]] bool IsFinishing() const { return finishing_; }
@@ -41,19 +47,14 @@ public:
 
 protected:
     void Awake() override;
-    void OnDisable() override;
 
 private:
     engine::Routine FinishLevel();
-    [[nodiscard]] int EarnedStars() const;
 
-    engine::Handle<RankCalculator> rankCalculator;
-    engine::Handle<FakeLeaderboard> fakeLeaderboard;  // the leaderboard screen, inactive during play
-    engine::Handle<LevelCompletionSuccessManager> levelCompletionSuccessManager;
     bool didWin = false;
     bool finishing_ = false;
-    bool subscribed_ = false;
-
+    engine::Event<> onLevelFinishing;
+    std::vector<engine::RoutineHandle> heldBy_;
 };
 
 }  // namespace VornGames

@@ -16,18 +16,10 @@ std::string SDKManager::ProgressionName(int level) { return fmt::format("Level_{
 void SDKManager::Awake() {
     engine::Handle<SDKManager>& instance = VornGames::EngineInstance<SDKManager>::In(GetEngine());
     if (!instance) instance = engine::Handle<SDKManager>(this);
-    EventManager::OnSceneStart(GetEngine()).Subscribe(this, &SDKManager::SceneStartSDKManager);
-    EventManager::OnSceneEnd(GetEngine()).Subscribe(this, &SDKManager::SceneEndSDKManager);
-    subscribed_ = true;
+    // Once: a later enable does not listen again.
+    Listen(EventManager::OnSceneStart(GetEngine()), this, &SDKManager::SceneStartSDKManager);
+    Listen(EventManager::OnSceneEnd(GetEngine()), this, &SDKManager::SceneEndSDKManager);
     StartSocial();
-}
-
-// Once: a later enable does not subscribe again.
-void SDKManager::OnDisable() {
-    if (!subscribed_) return;
-    EventManager::OnSceneStart(GetEngine()).Unsubscribe(this, &SDKManager::SceneStartSDKManager);
-    EventManager::OnSceneEnd(GetEngine()).Unsubscribe(this, &SDKManager::SceneEndSDKManager);
-    subscribed_ = false;
 }
 
 // The callbacks hold a handle: the service outlives this scene's SDKManager.

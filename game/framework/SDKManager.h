@@ -45,7 +45,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDisable() override;
     void Start() override;
 
 private:
@@ -58,5 +57,4 @@ private:
     void SendProgression(engine::ProgressionStatus status, std::string_view logPrefix);
     void StartSocial();
 
-    bool subscribed_ = false;
 };

@@ -9,14 +9,7 @@
 void SceneSystem::Awake() {
     engine::Handle<SceneSystem>& instance = VornGames::EngineInstance<SceneSystem>::In(GetEngine());
     if (!instance) instance = engine::Handle<SceneSystem>(this);
-    EventManager::OnSceneEnd(GetEngine()).Subscribe(this, &SceneSystem::SceneEndSceneSystem);
-    subscribed_ = true;
-}
-
-void SceneSystem::OnDisable() {
-    if (!subscribed_) return;
-    EventManager::OnSceneEnd(GetEngine()).Unsubscribe(this, &SceneSystem::SceneEndSceneSystem);
-    subscribed_ = false;
+    Listen(EventManager::OnSceneEnd(GetEngine()), this, &SceneSystem::SceneEndSceneSystem);
 }
 
 void SceneSystem::Start() {

@@ -54,7 +54,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDisable() override;
     void Start() override;
 
 private:
@@ -67,6 +66,5 @@ private:
     bool interstitialLoadingScene = false;  // a level change waits 0.5 s and loads asynchronously
     bool singleSceneGame = false;           // every level is build index 2
     float loadingProgress = 0.0f;
-    bool subscribed_ = false;
 
 };

@@ -6,7 +6,6 @@
 #include "game/gameplay/Ball2D.h"
 #include "game/gameplay/BallCatcher.h"
 #include "game/gameplay/BallCollector.h"
-#include "game/gameplay/LevelButtons.h"
 #include "game/gameplay/SceneEvents.h"
 
 #include <algorithm>
@@ -21,15 +20,8 @@ int BallManager::LeastAmountFor(int percentage, int balls) {
 }
 
 void BallManager::OnEnable() {
-    SceneEvents::SubscribeToAll(GetEngine(), &BallCatcher::OnBallWentOut, this, &BallManager::BallCatcher_OnBallWentOut);
-    SceneEvents::SubscribeToAll(GetEngine(), &BallCollector::OnBallEnteredCollector, this,
-                                &BallManager::BallCollector_OnBallEnteredCollector);
-}
-
-void BallManager::OnDisable() {
-    SceneEvents::UnsubscribeFromAll(GetEngine(), &BallCatcher::OnBallWentOut, this, &BallManager::BallCatcher_OnBallWentOut);
-    SceneEvents::UnsubscribeFromAll(GetEngine(), &BallCollector::OnBallEnteredCollector, this,
-                                    &BallManager::BallCollector_OnBallEnteredCollector);
+    SceneEvents::ListenToAll(&BallCatcher::OnBallWentOut, this, &BallManager::BallCatcher_OnBallWentOut);
+    SceneEvents::ListenToAll(&BallCollector::OnBallEnteredCollector, this, &BallManager::BallCollector_OnBallEnteredCollector);
 }
 
 void BallManager::Start() {
@@ -102,7 +94,7 @@ void BallManager::IsAllBallStable() {
 
 engine::Routine BallManager::Deneme() {
     co_await engine::WaitForSeconds{waitTimeToTriggerRestartButton};
-    LevelButtons::RollRestartButton(GetEngine());
+    GetEngine().RaiseGuarded(*this, "OnRestartAdvised", onRestartAdvised_);
     isEnoughBallStable = true;
     pendingWait = {};
 }

@@ -2,8 +2,8 @@
 // Decides when a level has stalled. It tracks the loose balls of chosen liquids
 // (entered its zone, neither collected nor taken by a catcher); once enough are
 // loose and all of them are slower than `minMagnitudeToBeStable` while nobody
-// touches the screen, it waits `waitTimeToTriggerRestartButton` seconds and asks
-// the restart button to roll. A touch during the wait cancels it.
+// touches the screen, it waits `waitTimeToTriggerRestartButton` seconds and raises
+// OnRestartAdvised (the restart button rolls). A touch during the wait cancels it.
 //
 // A ball of a tracked liquid that enters the zone is loose only once it has
 // moved `kLooseDistance` from where it entered: balls resting in a closed
@@ -11,6 +11,8 @@
 // a retry before anything has left its hopper.
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/EventSink.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/Liquid.h"
@@ -47,8 +49,10 @@ public:
     void BallCatcher_OnBallWentOut(Ball2D& ball);
     void BallCollector_OnBallEnteredCollector(Ball2D& ball);
 
+    // Raised when the level has stalled: the player may want to start again.
+    [[nodiscard]] engine::EventSink<> OnRestartAdvised() { return engine::EventSink<>(onRestartAdvised_); }
+
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
@@ -75,6 +79,7 @@ private:
     std::vector<Entered> enteredNotLoose_;  // in the zone, not yet moved away (a hopper's balls)
     bool isEnoughBallStable = false;  // the roll was asked for: final
     engine::RoutineHandle pendingWait;
+    engine::Event<> onRestartAdvised_;
 };
 
 }  // namespace VornGames

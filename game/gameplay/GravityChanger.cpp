@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UiTweens.h"
 #include "game/gameplay/Ball2D.h"
+#include "game/framework/GameManager.h"
 #include "game/gameplay/SceneEvents.h"
 
 #include <algorithm>
@@ -18,14 +19,13 @@ void GravityChanger::Awake() {
 }
 
 void GravityChanger::OnEnable() {
-    SceneEvents::SubscribeToAll(GetEngine(), &Ball2D::OnBeforeDestroyed, this, &GravityChanger::RemoveFromBalls);
+    SceneEvents::ListenToAll(&Ball2D::OnBeforeDestroyed, this, &GravityChanger::RemoveFromBalls);
 }
 
-void GravityChanger::OnDisable() {
-    SceneEvents::UnsubscribeFromAll(GetEngine(), &Ball2D::OnBeforeDestroyed, this, &GravityChanger::RemoveFromBalls);
-}
-
+// The level's end hides the button.
 void GravityChanger::Start() {
+    if (auto manager = GameManager::Instance(GetEngine()))
+        Listen(manager->OnLevelFinishing(), this, &GravityChanger::HideGravityButton);
     gOnSequence = BuildCrossFade(gravityOffSp);
     gOffSequence = BuildCrossFade(gravityOnSp);
 }

@@ -40,7 +40,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
 private:

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "game/gameplay/Ball2D.h"
 #include "game/gameplay/BallCollector.h"
-#include "game/gameplay/LevelButtons.h"
 #include "game/gameplay/SceneCounts.h"
 
 #include <fmt/format.h>
@@ -75,12 +74,7 @@ void LevelCompletionSuccessManager::Awake() {
 
 void LevelCompletionSuccessManager::OnEnable() {
     for (const auto& cup : ballCollectors)
-        if (auto* c = cup.Get()) c->OnBallEnteredCollector().Subscribe(this, &LevelCompletionSuccessManager::BallCollector_OnBallCollected);
-}
-
-void LevelCompletionSuccessManager::OnDisable() {
-    for (const auto& cup : ballCollectors)
-        if (auto* c = cup.Get()) c->OnBallEnteredCollector().Unsubscribe(this, &LevelCompletionSuccessManager::BallCollector_OnBallCollected);
+        if (auto* c = cup.Get()) Listen(c->OnBallEnteredCollector(), this, &LevelCompletionSuccessManager::BallCollector_OnBallCollected);
 }
 
 void LevelCompletionSuccessManager::Start() { CalculateBallCountForEachStarToEarn(); }
@@ -101,7 +95,6 @@ void LevelCompletionSuccessManager::BallCollector_OnBallCollected(Ball2D& /*ball
         isFirstStarEarned = true;
         onStarEarned_.Raise(1);
         RaiseTarget(ballAmountToEarnSecondStar);
-        LevelButtons::ShowNextLevelButton(GetEngine());
     } else if (!isSecondStarEarned && collected >= ballAmountToEarnSecondStar) {
         isSecondStarEarned = true;
         onStarEarned_.Raise(2);

@@ -16,12 +16,7 @@ void LevelFailController::Awake() {
 }
 
 void LevelFailController::OnEnable() {
-    SceneEvents::SubscribeToAll(GetEngine(), &BallCatcher::OnBallWentOut, this, &LevelFailController::BallCatcher_OnBallWentOut);
-}
-
-void LevelFailController::OnDisable() {
-    SceneEvents::UnsubscribeFromAll(GetEngine(), &BallCatcher::OnBallWentOut, this,
-                                    &LevelFailController::BallCatcher_OnBallWentOut);
+    SceneEvents::ListenToAll(&BallCatcher::OnBallWentOut, this, &LevelFailController::BallCatcher_OnBallWentOut);
 }
 
 void LevelFailController::Start() {

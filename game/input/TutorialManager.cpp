@@ -14,15 +14,13 @@ void TutorialManager::Reflect(engine::TypeBuilder<TutorialManager>& t) {
 void TutorialManager::Start() {
     engine::Handle<InputReader> reader = InputReader::Instance(GetEngine());
     if (!reader) return;
-    reader->OnDrawLineLearned().Subscribe(this, &TutorialManager::Instance_OnDrawLineLearned);
-    reader->OnPinPullLearned().Subscribe(this, &TutorialManager::Instance_OnPinPullLearned);
+    drawLineLearned_ = reader->OnDrawLineLearned().SubscribeScoped(this, &TutorialManager::Instance_OnDrawLineLearned);
+    pinPullLearned_ = reader->OnPinPullLearned().SubscribeScoped(this, &TutorialManager::Instance_OnPinPullLearned);
 }
 
 // The reader raises this in every moving frame once the time is up: it runs once.
 void TutorialManager::Instance_OnDrawLineLearned() {
-    if (engine::Handle<InputReader> reader = InputReader::Instance(GetEngine())) {
-        reader->OnDrawLineLearned().Unsubscribe(this, &TutorialManager::Instance_OnDrawLineLearned);
-    }
+    drawLineLearned_.End();
     if (engine::CircleCollider2D* collider = boltCollider.Get()) collider->SetEnabled(true);
     if (HandFollower* hand = handFollower.Get()) hand->ChangePathToPinPulling();
 }
@@ -30,10 +28,8 @@ void TutorialManager::Instance_OnDrawLineLearned() {
 // A pin touched before the drawing lesson ended still ends the tutorial: both
 // handlers leave, so the removed tutorial reacts to nothing later.
 void TutorialManager::Instance_OnPinPullLearned() {
-    if (engine::Handle<InputReader> reader = InputReader::Instance(GetEngine())) {
-        reader->OnPinPullLearned().Unsubscribe(this, &TutorialManager::Instance_OnPinPullLearned);
-        reader->OnDrawLineLearned().Unsubscribe(this, &TutorialManager::Instance_OnDrawLineLearned);
-    }
+    pinPullLearned_.End();
+    drawLineLearned_.End();
     if (HandFollower* hand = handFollower.Get()) GetEngine().Destroy(&hand->GetGameObject());
     GetEngine().Destroy(&GetGameObject());
 }

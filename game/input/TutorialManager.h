@@ -24,6 +24,8 @@ protected:
 private:
     engine::Handle<engine::CircleCollider2D> boltCollider;  // the pin's touchable collider, off at the start
     engine::Handle<HandFollower> handFollower;
+    engine::Subscription drawLineLearned_;  // each ends when its lesson is learned, or with the tutorial
+    engine::Subscription pinPullLearned_;
 };
 
 }  // namespace VornGames

@@ -24,11 +24,7 @@ int LevelProgress::FurthestLevel(const engine::PreferenceStore& prefs) {
 void LevelProgress::Awake() { judge = GetEngine().FindObjectOfType<LevelCompletionSuccessManager>(); }
 
 void LevelProgress::OnEnable() {
-    if (auto* j = judge.Get()) j->OnStarEarned().Subscribe(this, &LevelProgress::LevelCompletionSuccessManager_OnStarEarned);
-}
-
-void LevelProgress::OnDisable() {
-    if (auto* j = judge.Get()) j->OnStarEarned().Unsubscribe(this, &LevelProgress::LevelCompletionSuccessManager_OnStarEarned);
+    if (auto* j = judge.Get()) Listen(j->OnStarEarned(), this, &LevelProgress::LevelCompletionSuccessManager_OnStarEarned);
 }
 
 // A level the start-up only passes through (the level flow sends the player on

@@ -3,6 +3,7 @@
 #include "game/ui/FakeLeaderboardStarsFiller.h"
 #include "game/ui/HintNote.h"
 #include "game/ui/HintStroke.h"
+#include "game/ui/LevelEndScreen.h"
 #include "game/save/LevelProgress.h"
 #include "game/ui/RankCalculator.h"
 #include "game/ui/StarEarnedAnimation.h"
@@ -37,6 +38,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<RankCalculator>("RankCalculator");
     types.RegisterComponent<StarEarnedAnimation>("StarEarnedAnimation");
     types.RegisterComponent<FakeLeaderboardStarsFiller>("FakeLeaderboardStarsFiller");
+    types.RegisterComponent<LevelEndScreen>("LevelEndScreen");
 
     // The leaderboard: its rows, their sources and the climb.
     types.RegisterComponent<UIRankSlot>("UIRankSlot");

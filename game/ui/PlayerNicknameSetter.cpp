@@ -31,15 +31,8 @@ void PlayerNicknameSetter::Start() {
     if (!field) return;
     field->SetCharacterLimit(maxCharacterLimit);
     if (!asking_) return;
-    field->onSubmit.Subscribe(this, &PlayerNicknameSetter::InputField_OnSubmit);
-    subscribed_ = true;
+    Listen(field->onSubmit, this, &PlayerNicknameSetter::InputField_OnSubmit);
     field->ActivateInputField();  // a keyboard types at once, no tap on the field needed
-}
-
-void PlayerNicknameSetter::OnDisable() {
-    if (!subscribed_) return;
-    if (engine::InputField* field = inputField.Get()) field->onSubmit.Unsubscribe(this, &PlayerNicknameSetter::InputField_OnSubmit);
-    subscribed_ = false;
 }
 
 void PlayerNicknameSetter::Update() { SetInteractabilityOfConfirmButton(); }

@@ -49,7 +49,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDisable() override;
 
 private:
     [[nodiscard]] bool IsNicknameValid() const;
@@ -68,7 +67,6 @@ private:
     int maxCharacterLimit = 0;
     engine::Handle<engine::Button> nicknameConfirmButton;
     bool asking_ = false;
-    bool subscribed_ = false;
 };
 
 }  // namespace VornGames

@@ -17,22 +17,17 @@ void PlayerSlotController::Awake() { contentScroller = GetEngine().FindObjectOfT
 
 void PlayerSlotController::OnEnable() {
     if (auto* slots = GetEngine().FindObjectOfType<UIRankSlotsManager>())
-        slots->OnPlayerRankSlotCreated().Subscribe(this, &PlayerSlotController::PlayerRankSlotCreated);
+        slotCreated_ = slots->OnPlayerRankSlotCreated().SubscribeScoped(this, &PlayerSlotController::PlayerRankSlotCreated);
 }
 
-void PlayerSlotController::OnDisable() { Unsubscribe(); }
-
-void PlayerSlotController::Unsubscribe() {
-    if (auto* slots = GetEngine().FindObjectOfType<UIRankSlotsManager>())
-        slots->OnPlayerRankSlotCreated().Unsubscribe(this, &PlayerSlotController::PlayerRankSlotCreated);
-}
+void PlayerSlotController::OnDisable() { slotCreated_.End(); }
 
 void PlayerSlotController::Start() { slotHeight = SlotTemplateHeight(GetEngine()); }
 
 void PlayerSlotController::PlayerRankSlotCreated(engine::RectTransform& row) {
     playerRankSlotRectTransform = &row;
     if (const auto* slot = row.GetGameObject().GetComponent<UIRankSlot>()) playerRankSlotRankDisplayText = slot->RankText();
-    Unsubscribe();  // handled once
+    slotCreated_.End();  // handled once
 }
 
 engine::Routine PlayerSlotController::StartPlacementAnimation(int finalRank) {

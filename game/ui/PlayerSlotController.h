@@ -35,7 +35,6 @@ private:
     [[nodiscard]] engine::Routine ReconvertPlayerSlotRectTransform(engine::Handle<engine::RectTransform> rt);
     void MoveDownEverySlotUnderPlayerSlot(int startIndex, int endIndex);
     void PlayerRankSlotCreated(engine::RectTransform& row);
-    void Unsubscribe();
 
     engine::Handle<engine::RectTransform> contentRectTransform;
     float scaleTweenerDurationInSecs = 0.0f;
@@ -45,6 +44,7 @@ private:
     engine::Handle<engine::RectTransform> playerRankSlotRectTransform;
     engine::Handle<ContentScroller> contentScroller;
     float slotHeight = 0.0f;
+    engine::Subscription slotCreated_;  // to the leaderboard's player row, until it comes
 };
 
 }  // namespace VornGames

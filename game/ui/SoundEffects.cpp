@@ -23,24 +23,12 @@ void SoundEffects::Awake() {
     ApplyMute();
 }
 
-void SoundEffects::OnEnable() { Subscribe(true); }
-void SoundEffects::OnDisable() { Subscribe(false); }
-
-void SoundEffects::Subscribe(bool on) {
+void SoundEffects::OnEnable() {
     for (auto& cup : cups)
-        if (BallCollector* c = cup.Get()) {
-            if (on) c->OnBallEnteredCollector().Subscribe(this, &SoundEffects::Cup_OnBallEntered);
-            else c->OnBallEnteredCollector().Unsubscribe(this, &SoundEffects::Cup_OnBallEntered);
-        }
+        if (BallCollector* c = cup.Get()) Listen(c->OnBallEnteredCollector(), this, &SoundEffects::Cup_OnBallEntered);
     for (auto& ball : balls)
-        if (Ball2D* b = ball.Get()) {
-            if (on) b->OnTouchedLava().Subscribe(this, &SoundEffects::Ball_OnTouchedLava);
-            else b->OnTouchedLava().Unsubscribe(this, &SoundEffects::Ball_OnTouchedLava);
-        }
-    if (LevelCompletionSuccessManager* s = stars.Get()) {
-        if (on) s->OnStarEarned().Subscribe(this, &SoundEffects::Stars_OnStarEarned);
-        else s->OnStarEarned().Unsubscribe(this, &SoundEffects::Stars_OnStarEarned);
-    }
+        if (Ball2D* b = ball.Get()) Listen(b->OnTouchedLava(), this, &SoundEffects::Ball_OnTouchedLava);
+    if (LevelCompletionSuccessManager* s = stars.Get()) Listen(s->OnStarEarned(), this, &SoundEffects::Stars_OnStarEarned);
 }
 
 // The restart button's roll and the growing ink have no event of their own: they are watched.

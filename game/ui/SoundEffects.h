@@ -37,11 +37,9 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
 private:
-    void Subscribe(bool on);
     void ApplyMute();
     void Play(engine::Sound sound) const;
     void Cup_OnBallEntered(Ball2D& ball);

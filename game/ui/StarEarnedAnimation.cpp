@@ -12,15 +12,8 @@ void StarEarnedAnimation::Awake() {
 }
 
 void StarEarnedAnimation::OnEnable() {
-    if (levelCompletionSuccessManager) {
-        levelCompletionSuccessManager->OnStarEarned().Subscribe(this, &StarEarnedAnimation::StarScaleAnimation);
-    }
-}
-
-void StarEarnedAnimation::OnDisable() {
-    if (levelCompletionSuccessManager) {
-        levelCompletionSuccessManager->OnStarEarned().Unsubscribe(this, &StarEarnedAnimation::StarScaleAnimation);
-    }
+    if (levelCompletionSuccessManager)
+        Listen(levelCompletionSuccessManager->OnStarEarned(), this, &StarEarnedAnimation::StarScaleAnimation);
 }
 
 void StarEarnedAnimation::Start() {

@@ -10,14 +10,7 @@ namespace VornGames {
 void UIInkMeter::Start() {
     InputReader* reader = InputReader::Instance(GetEngine()).Get();
     if (!reader) return;
-    reader->OnNotAllowedMoreDraw().Subscribe(this, &UIInkMeter::InputReader_OnNotAllowedMoreDraw);
-    reader_ = engine::Handle<engine::Component>(reader);
-}
-
-void UIInkMeter::OnDisable() {
-    if (auto* reader = dynamic_cast<InputReader*>(reader_.Get()))
-        reader->OnNotAllowedMoreDraw().Unsubscribe(this, &UIInkMeter::InputReader_OnNotAllowedMoreDraw);
-    reader_.Reset();
+    Listen(reader->OnNotAllowedMoreDraw(), this, &UIInkMeter::InputReader_OnNotAllowedMoreDraw);
 }
 
 void UIInkMeter::InputReader_OnNotAllowedMoreDraw() { sinceTrim_ = 0.0f; }

@@ -31,7 +31,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDisable() override;
 
 private:
     void InputReader_OnNotAllowedMoreDraw();
@@ -45,7 +44,6 @@ private:
     bool trimming_ = false;
     bool shown_ = false;  // the colours and the label were set once
     float sinceTrim_ = 1e9f;  // seconds since the reader last hit the budget
-    engine::Handle<engine::Component> reader_;  // subscribed to
 };
 
 }  // namespace VornGames

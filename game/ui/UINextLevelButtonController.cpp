@@ -2,6 +2,8 @@
 
 #include "engine/tween/TransformTweens.h"
 #include "game/framework/GameManager.h"
+#include "game/gameplay/LevelCompletionSuccessManager.h"
+#include "game/gameplay/SceneEvents.h"
 
 namespace VornGames {
 
@@ -12,6 +14,13 @@ void UINextLevelButtonController::Start() {
                   .SetEase(tweenerEase)
                   .Pause();
     rt->GetGameObject().SetActive(false);
+    SceneEvents::ListenToAll(&LevelCompletionSuccessManager::OnStarEarned, this,
+                             &UINextLevelButtonController::LevelCompletionSuccessManager_OnStarEarned);
+}
+
+// The first star offers the next level.
+void UINextLevelButtonController::LevelCompletionSuccessManager_OnStarEarned(int star) {
+    if (star == 1) ToggleScaleTweener();
 }
 
 void UINextLevelButtonController::SetButtonOnClickEvent() {

@@ -34,6 +34,7 @@ protected:
 private:
     void SetButtonOnClickEvent();
     void OnButtonClicked();
+    void LevelCompletionSuccessManager_OnStarEarned(int star);
     void HideButtonTweener();
 
     engine::Handle<engine::Button> button;

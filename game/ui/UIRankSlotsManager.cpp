@@ -34,12 +34,7 @@ void UIRankSlotsManager::Awake() {
     countryFlagFactory = GetComponent<CountryFlagFactory>();
 }
 
-void UIRankSlotsManager::OnDisable() { Unsubscribe(); }
-
-void UIRankSlotsManager::Unsubscribe() {
-    if (engine::InfiniteScroll* scroll = subscribed_.Get()) scroll->OnSlotShifted.Unsubscribe(this, &UIRankSlotsManager::SlotMovedDown);
-    subscribed_.Reset();
-}
+void UIRankSlotsManager::OnDisable() { slotShifted_.End(); }
 
 void UIRankSlotsManager::Init(int playerCurrentRank) {
     // In 64 bits, so a rank near the largest int gives the largest int, not a negative one.
@@ -61,9 +56,8 @@ void UIRankSlotsManager::GenerateSlots() {
     lowestRankIterator -= content->ChildCount();
     if (engine::InfiniteScroll* scroll = infiniteScroll.Get()) {
         scroll->Init();
-        Unsubscribe();  // never twice on the same list
-        scroll->OnSlotShifted.Subscribe(this, &UIRankSlotsManager::SlotMovedDown);
-        subscribed_ = infiniteScroll;
+        // Replacing the subscription ends the previous one: never twice on the same list.
+        slotShifted_ = engine::EventSink(scroll->OnSlotShifted).SubscribeScoped(this, &UIRankSlotsManager::SlotMovedDown);
     }
 }
 

@@ -54,7 +54,6 @@ private:
     [[nodiscard]] UIRankSlot* CreateSlot(engine::Transform& parent) const;
     void InitRival(UIRankSlot& slot, int rank);
     void SlotMovedDown();
-    void Unsubscribe();
 
     engine::Handle<UIRankSlot> slotTemplate;
     engine::Handle<engine::InfiniteScroll> infiniteScroll;
@@ -66,7 +65,7 @@ private:
     engine::Handle<NicknamesDatasetReader> nicknamesReader;
     engine::Handle<CountryFlagFactory> countryFlagFactory;
     engine::Handle<UIRankSlot> playerSlot;
-    engine::Handle<engine::InfiniteScroll> subscribed_;
+    engine::Subscription slotShifted_;  // to the scroll list's shifts, from Init on
     bool initialised_ = false;
 };
 

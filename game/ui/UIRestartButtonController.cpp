@@ -3,8 +3,11 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/framework/LevelManager.h"
+#include "game/framework/GameManager.h"
+#include "game/gameplay/BallManager.h"
+#include "game/gameplay/BallWentOutOfSightCatcher.h"
 #include "game/gameplay/LevelCompletionSuccessManager.h"
-#include "game/gameplay/LevelCompletionSuccessManager.h"
+#include "game/gameplay/SceneEvents.h"
 
 namespace VornGames {
 
@@ -12,7 +15,14 @@ void UIRestartButtonController::Awake() {
     levelCompletionSuccessManager = GetEngine().FindObjectOfType<LevelCompletionSuccessManager>();
 }
 
-void UIRestartButtonController::Start() { SetButtonOnClickEvent(); }
+// It rolls when the level has stalled or lost too many balls, and goes with the level's end.
+void UIRestartButtonController::Start() {
+    SetButtonOnClickEvent();
+    SceneEvents::ListenToAll(&BallManager::OnRestartAdvised, this, &UIRestartButtonController::Roll);
+    SceneEvents::ListenToAll(&BallWentOutOfSightCatcher::OnRestartAdvised, this, &UIRestartButtonController::Roll);
+    if (auto manager = GameManager::Instance(GetEngine()))
+        Listen(manager->OnLevelFinishing(), this, &UIRestartButtonController::HideRestartButton);
+}
 
 // The listener keeps only the engine (which outlives its buttons): the level
 // manager of the moment restarts the level.

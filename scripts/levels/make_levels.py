@@ -708,7 +708,7 @@ def geyser(L):
 
 # ---------------------------------------------------------------- world three
 
-@level(46, "Double back", "catch the water below the hatching and send it back")
+@level(55, "Double back", "catch the water below the hatching and send it back")
 def double_back(L):
     water = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
     L.seg((-4.0, 4.3), (1.6, 2.6), name="Slab")
@@ -721,7 +721,7 @@ def double_back(L):
     L.solution.pull(water)
 
 
-@level(45, "Catapult", "a portal throws the water over a wall")
+@level(52, "Catapult", "a portal throws the water over a wall")
 def catapult(L):
     water = L.hopper(0.4, 6.2, 1.3, balls=("W", 9, 3))
     L.no_draw(-1.2, 2.2, 2.6, 6.0)
@@ -734,7 +734,7 @@ def catapult(L):
     L.solution.pull(water)
 
 
-@level(44, "Skylight", "flip, with one window to draw in")
+@level(51, "Skylight", "flip, with one window to draw in")
 def skylight(L):
     L.tray(-2.8, -6.0, 1.8, 0.9, balls=("W", 8, 4))
     L.cup("W", 2.6, 7.6, 1.8, 1.4, inverted=True)
@@ -750,7 +750,7 @@ def skylight(L):
     L.solution.press(GRAVITY_BUTTON, 0)
 
 
-@level(43, "Sliding lid", "a pin is a lid: shut for the lava, open for the water")
+@level(48, "Sliding lid", "a pin is a lid: shut for the lava, open for the water")
 def sliding_lid(L):
     lava = L.hopper(-3.6, 6.2, 0.7, balls=("L", 4, 1))
     water = L.hopper(-1.0, 6.2, 0.8, balls=("W", 8, 2))
@@ -766,7 +766,7 @@ def sliding_lid(L):
     L.solution.pull(water)
 # ---------------------------------------------------------------- fans and moving platforms
 
-@level(55, "Crosswind", "a fan blows the balls sideways through a window")
+@level(45, "Crosswind", "a fan blows the balls sideways through a window")
 def crosswind(L):
     pin = L.hopper(-2.6, 5.6, 1.3, balls=("W", 10, 3))
     L.box(-3.95, -5.72, 0.15, 5.75, name="VaultWall")
@@ -784,7 +784,7 @@ def crosswind(L):
     L.solution.pull(pin)
 
 
-@level(56, "Updraft", "a rising column of air lifts water to a high cup")
+@level(53, "Updraft", "a rising column of air lifts water to a high cup")
 def updraft(L):
     pin = L.hopper(-2.8, 6.0, 1.3, balls=("W", 10, 3))
     L.fan(0, -3.5, 1.6, 6.5, 15)
@@ -799,7 +799,7 @@ def updraft(L):
     L.solution.pull(pin)
 
 
-@level(57, "Gusts", "a fan on a timer: cross it while it rests")
+@level(46, "Gusts", "a fan on a timer: cross it while it rests")
 def gusts(L):
     pin = L.hopper(-2.6, 6.0, 1.3, balls=("W", 10, 3))
     L.tray(-1.2, -6.6, 3.2, 0.8, balls=("L", 7, 7))
@@ -812,7 +812,7 @@ def gusts(L):
     L.solution.pull(pin)
 
 
-@level(58, "Fan switch", "press the fan between the lava and the water")
+@level(50, "Fan switch", "press the fan between the lava and the water")
 def fan_switch(L):
     from kit import px
     lava = L.hopper(-3.1, 6.5, 1.0, 1.5, balls=("L", 6, 2))
@@ -836,7 +836,7 @@ def fan_switch(L):
     L.solution.pull(water)
 
 
-@level(59, "Lift", "a moving platform carries water up to a high cup")
+@level(43, "Lift", "a moving platform carries water up to a high cup")
 def lift(L):
     from kit import PLATFORM
     pin = L.hopper(-2.6, 6.0, 1.3, balls=("W", 9, 3))
@@ -855,7 +855,7 @@ def lift(L):
     L.solution.pull(pin)  # at once: the water lands while the lift waits at the bottom
 
 
-@level(60, "Rising bridge", "cross while the moving bridge is up")
+@level(44, "Rising bridge", "cross while the moving bridge is up")
 def rising_bridge(L):
     pin = L.hopper(-2.8, 6.0, 1.3, balls=("W", 10, 3))
     L.tray(-2.9, -7.3, 2.4, 0.7, balls=("L", 5, 5))
@@ -873,7 +873,7 @@ def rising_bridge(L):
     L.solution.pull(pin)
 
 
-@level(61, "Lift and gust", "the lift brings the water up into the wind")
+@level(54, "Lift and gust", "the lift brings the water up into the wind")
 def lift_and_gust(L):
     from kit import PLATFORM
     pin = L.hopper(-3.2, 6.0, 1.3, balls=("W", 10, 3))
@@ -895,7 +895,7 @@ def lift_and_gust(L):
     L.solution.pull(pin)  # at once: the water lands while the lift waits at the bottom
 
 
-@level(62, "Descent", "the lift lowers the water where no line may go")
+@level(57, "Descent", "the lift lowers the water where no line may go")
 def descent(L):
     from kit import PLATFORM
     pin = L.hopper(-3.2, 6.0, 1.3, balls=("W", 9, 3))
@@ -915,7 +915,7 @@ def descent(L):
     L.solution.pull(pin)  # at once: the water lands while the lift waits at the top
 
 
-@level(47, "Layover", "a pin holds the water while the ink is drawn again")
+@level(58, "Layover", "a pin holds the water while the ink is drawn again")
 def layover(L):
     water = L.hopper(-3.0, 6.3, 1.0, balls=("W", 8, 2))
     layover = L.hopper(0.6, 1.4, 1.0)
@@ -930,7 +930,7 @@ def layover(L):
     L.solution.pull(layover)
 
 
-@level(48, "Sealed portal", "lava burns the plank over the portal before the water comes")
+@level(59, "Sealed portal", "lava burns the plank over the portal before the water comes")
 def sealed_portal(L):
     lava = L.hopper(-3.3, 6.2, 1.0, balls=("L", 4, 2))
     water = L.hopper(-0.9, 6.2, 1.0, balls=("W", 8, 2))
@@ -948,7 +948,7 @@ def sealed_portal(L):
     L.solution.pull(water)
 
 
-@level(49, "Ridge", "one bent stroke parts the lava from the water")
+@level(47, "Ridge", "one bent stroke parts the lava from the water")
 def ridge(L):
     lava = L.hopper(-1.6, 6.4, 0.8, 1.4, balls=("L", 4, 2))
     water = L.hopper(1.0, 6.4, 0.8, 1.4, balls=("W", 6, 2))
@@ -962,7 +962,7 @@ def ridge(L):
     L.solution.pull(water)
 
 
-@level(50, "Valley", "flip: one valley parts the lava from the water on the way up")
+@level(49, "Valley", "flip: one valley parts the lava from the water on the way up")
 def valley(L):
     L.tray(-1.2, -6.0, 1.2, 0.8, balls=("L", 4, 2))
     L.tray(1.2, -6.0, 1.2, 0.8, balls=("W", 6, 2))
@@ -976,7 +976,7 @@ def valley(L):
     L.solution.press(GRAVITY_BUTTON, 0)
 
 
-@level(51, "Low ceiling", "when everything falls up, a pin is a ceiling")
+@level(56, "Low ceiling", "when everything falls up, a pin is a ceiling")
 def low_ceiling(L):
     L.tray(-2.6, -4.0, 1.6, 1.25, balls=("W", 8, 3))
     ceiling = Pin(*L.pin(-3.6, -1.4, -2.45, name="Ceiling"))

@@ -52,8 +52,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     }, 0);
   }
 
-  // What a store that failed to load left half-loaded (unwatched: this is not
-  // a change to write back).
+  // What a store that failed to load left half-loaded.
   function emptyFolder(folder) {
     for (const name of FS.readdir(folder)) {
       if (name === '.' || name === '..') continue;
@@ -120,12 +119,17 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     // damaged preferences file on the desktop. What it held cannot be read, so
     // it is cleared: the next write-back makes a sound store of the game's own.
     addRunDependency('brimful-saves');
+    // What the load writes is no change to write back (a write-back under way
+    // while a failed store is cleared would be left waiting on it).
+    watching = false;
     FS.syncfs(true, function (err) {
-      if (!err) return removeRunDependency('brimful-saves');
+      if (!err) {
+        watching = true;
+        return removeRunDependency('brimful-saves');
+      }
       console.warn('brimful: the saves kept in this browser are damaged (' + describe(err) + '); starting empty');
       // Once cleared, no load of the failed one is still under way.
       clearStore(dataFolder, function () {
-        watching = false;
         emptyFolder(dataFolder);
         watching = true;
         removeRunDependency('brimful-saves');

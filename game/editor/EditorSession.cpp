@@ -640,8 +640,9 @@ json EditorSession::PlaySceneJson() const {
     if (myLevels_) edit.label = "MINE";
     const json press = json::array({{{"type", "Button"}, {"onClick", json::array({{{"target", "EditorPlay"}, {"method", "BackToEditor"}}})}}});
     scene["objects"].push_back({{"name", "EditorPlay"}, {"components", json::array({{{"type", "EditorPlayOverlay"}}})}});
+    // Under the HUD's canvas, so the level list opens over the EDIT button.
     scene["objects"].push_back({{"name", "EditorPlayCanvas"},
-                                {"components", json::array({{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"sortingOrder", 15}}})},
+                                {"components", json::array({{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"sortingOrder", 9}}})},
                                 {"children", json::array({EditorLayout::ButtonObject(edit, press)})}});
     return scene;
 }

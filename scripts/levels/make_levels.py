@@ -106,7 +106,7 @@ def downhill(L):
     L.solution.pull(pin)
 
 
-@level(4, "Hook", "a bent stroke catches a throw")
+@level(16, "Hook", "a bent stroke catches a throw")
 def hook(L):
     pin = L.hopper(-0.6, 6, 1.3, balls=("W", 10, 3))
     L.cup("W", -2.6, -4.6, 1.8, 1.4)
@@ -118,7 +118,7 @@ def hook(L):
     L.solution.pull(pin)
 
 
-@level(5, "Zigzag", "two strokes share one ink")
+@level(19, "Zigzag", "two strokes share one ink")
 def zigzag(L):
     pin = L.hopper(-2.6, 6, 1.3, balls=("W", 10, 3))
     L.cup("W", -2.8, -4, 1.8, 1.4)
@@ -129,7 +129,7 @@ def zigzag(L):
     L.solution.pull(pin)
 
 
-@level(6, "Bank shot", "no drawing on the hatching")
+@level(4, "Bank shot", "no drawing on the hatching")
 def bank_shot(L):
     pin = L.hopper(-2.6, 6, 1.3, balls=("W", 10, 3))
     L.cup("W", 2.9, -7, 2.2, 1.6, back=3.4, counter=(-2.35, 0))
@@ -139,7 +139,7 @@ def bank_shot(L):
     L.solution.pull(pin)
 
 
-@level(7, "Funnel", "two arms with a gap catch a curtain")
+@level(8, "Funnel", "two arms with a gap catch a curtain")
 def funnel(L):
     pin = L.hopper(-0.9, 6, 3, balls=("W", 14, 7))
     L.cup("W", -0.9, -7, 1.4, 2.2)
@@ -151,7 +151,7 @@ def funnel(L):
     L.solution.pull(pin)
 
 
-@level(8, "Hot pool", "water touching lava dies")
+@level(6, "Hot pool", "water touching lava dies")
 def hot_pool(L):
     pin = L.hopper(-2.6, 6, 1.3, balls=("W", 10, 3))
     L.tray(-1.6, -1.6, 3.6, 0.8, balls=("L", 8, 8))
@@ -177,7 +177,7 @@ def two_cups(L):
 
 
 
-@level(10, "Acid test", "acid crosses lava that water cannot")
+@level(7, "Acid test", "acid crosses lava that water cannot")
 def acid_test(L):
     pin = L.hopper(-2.6, 6, 1.3, balls=("A", 9, 3))
     L.seg((-1.2, -2.4), (2.2, -2.62), name="Shelf")
@@ -190,7 +190,7 @@ def acid_test(L):
     L.solution.pull(pin)
 
 
-@level(11, "Trapdoor", "lava blocks the road; empty it first")
+@level(17, "Trapdoor", "lava blocks the road; empty it first")
 def trapdoor(L):
     water = L.hopper(-2.8, 6, 1.3, balls=("W", 9, 3))
     L.box(-0.675, 2.6, 0.15, 0.85, name="Pocket")
@@ -213,7 +213,7 @@ def trapdoor(L):
     L.solution.pull(water)
 
 
-@level(12, "Upside down", "gravity: balls roll up a line's underside")
+@level(15, "Upside down", "gravity: balls roll up a line's underside")
 def upside_down(L):
     L.tray(-2.6, -3.5, 1.8, 0.9, balls=("W", 10, 4))
     L.cup("W", 2.2, 6.8, 1.8, 1.4, inverted=True)
@@ -224,7 +224,7 @@ def upside_down(L):
     L.solution.press(GRAVITY_BUTTON, 0)
 
 
-@level(13, "Portal", "a teleporter reaches a sealed cup")
+@level(5, "Portal", "a teleporter reaches a sealed cup")
 def portal(L):
     pin = L.hopper(1, 5.5, 1.3, balls=("W", 10, 3))
     L.cup("W", 3, -7.2, 1.8, 1.4)
@@ -236,7 +236,7 @@ def portal(L):
     L.solution.pull(pin)
 
 
-@level(14, "Spring", "a bouncer lifts water up")
+@level(18, "Spring", "a bouncer lifts water up")
 def spring(L):
     pin = L.hopper(-3, 1, 1, balls=("W", 8, 2))
     L.cup("W", -2.6, 3, 1.6, 1.3)
@@ -249,7 +249,7 @@ def spring(L):
     L.solution.pull(pin)
 
 
-@level(15, "Seesaw", "time a pull to a rocking bar")
+@level(20, "Seesaw", "time a pull to a rocking bar")
 def seesaw(L):
     pin = L.hopper(0, 6, 1.3, balls=("W", 9, 3))
     L.tray(-3, -2, 2, 0.7, balls=("L", 4, 4))
@@ -262,7 +262,7 @@ def seesaw(L):
     L.solution.pull(pin)
 
 
-@level(16, "Burn", "lava burns wood")
+@level(11, "Burn", "lava burns wood")
 def burn(L):
     pin = L.hopper(-2.6, 3.5, 1, balls=("L", 8, 2))
     L.cup("L", 2, -3.5, 1.6, 1.5, back=0.6, lid=True)
@@ -271,7 +271,7 @@ def burn(L):
     L.solution.pull(pin)
 
 
-@level(17, "Eraser", "new ink eats the oldest stroke from its start")
+@level(10, "Eraser", "new ink eats the oldest stroke from its start")
 def eraser(L):
     lava = L.hopper(-2.2, 6.2, 1, balls=("L", 6, 2))
     water = L.hopper(1, 6.2, 1, balls=("W", 8, 2))
@@ -288,7 +288,7 @@ def eraser(L):
     L.solution.pull(water)
 
 
-@level(18, "Catch and flip", "collect, then flip")
+@level(21, "Catch and flip", "collect, then flip")
 def catch_and_flip(L):
     pin = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
     L.cup("W", 2, 7.4, 2, 1.4, inverted=True)
@@ -302,7 +302,7 @@ def catch_and_flip(L):
     L.solution.press(GRAVITY_BUTTON, 0)
 
 
-@level(19, "Crossing", "crossing paths; water takes a portal")
+@level(14, "Crossing", "crossing paths; water takes a portal")
 def crossing(L):
     water = L.hopper(-2.4, 6, 1, balls=("W", 8, 2))
     lava = L.hopper(1.6, 6, 1, balls=("L", 6, 2))
@@ -320,7 +320,7 @@ def crossing(L):
     L.solution.pull(lava)
 
 
-@level(20, "Fuse", "lava burns the water's floor; split the fall")
+@level(12, "Fuse", "lava burns the water's floor; split the fall")
 def fuse(L):
     L.ball_grid("W", 8, 2, -1.6, 3.1)
     lava = L.hopper(-0.25, 6, 1, balls=("L", 4, 2))
@@ -337,7 +337,7 @@ def fuse(L):
     L.solution.pull(lava)
 
 
-@level(21, "Fire portal", "lava goes first to open the water's cup")
+@level(13, "Fire portal", "lava goes first to open the water's cup")
 def fire_portal(L):
     lava = L.hopper(-3.2, 6.2, 1, balls=("L", 4, 2))
     water = L.hopper(-0.6, 6.2, 1, balls=("W", 8, 2))
@@ -368,7 +368,7 @@ def water_first(L):
     L.solution.pull(lava)
 
 
-@level(23, "Acid shortcut", "acid takes the lava road, water keeps clear of it")
+@level(26, "Acid shortcut", "acid takes the lava road, water keeps clear of it")
 def acid_shortcut(L):
     acid = L.hopper(-2.8, 6.2, 1.3, balls=("A", 8, 3))
     water = L.hopper(0.8, 6.2, 1, balls=("W", 6, 2))
@@ -386,7 +386,7 @@ def acid_shortcut(L):
     L.solution.pull(water)
 
 
-@level(24, "Flip and burn", "lava reaches wood from below")
+@level(23, "Flip and burn", "lava reaches wood from below")
 def flip_and_burn(L):
     caged_water_over_lava(L)
     L.cup("W", -3.4, -4.6, 1.6, 1.4)
@@ -400,7 +400,7 @@ def flip_and_burn(L):
 
 
 
-@level(25, "Everything flips", "gravity flips every ball, lava too")
+@level(29, "Everything flips", "gravity flips every ball, lava too")
 def everything_flips(L):
     lava = L.hopper(1.6, 6, 1, balls=("L", 4, 2))
     L.tray(-3, -4, 1.6, 0.8, balls=("W", 6, 3))
@@ -416,7 +416,7 @@ def everything_flips(L):
     L.solution.press(GRAVITY_BUTTON, 0)
 
 
-@level(26, "Track layer", "draw the second ramp while they roll")
+@level(39, "Track layer", "draw the second ramp while they roll")
 def track_layer(L):
     pin = L.hopper(-2.8, 6, 1.3, balls=("W", 9, 3))
     L.cup("W", -2.8, -4.4, 1.8, 1.4)
@@ -429,7 +429,7 @@ def track_layer(L):
     L.solution.stroke((3.4, 2.6), (-2.4, -3.1), spacing=0.11)
 
 
-@level(27, "Mid-air", "flip while the water rolls")
+@level(37, "Mid-air", "flip while the water rolls")
 def mid_air(L):
     pin = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
     L.cup("W", 3.4, 7.5, 1.8, 1.4, inverted=True)
@@ -444,7 +444,7 @@ def mid_air(L):
     L.solution.press(GRAVITY_BUTTON, 0)
 
 
-@level(28, "Up and in", "fall up into a portal, then drop")
+@level(38, "Up and in", "fall up into a portal, then drop")
 def up_and_in(L):
     L.tray(0, -6, 1.8, 0.9, balls=("W", 8, 4))
     L.cup("W", 3, -7.2, 1.8, 1.4)
@@ -463,7 +463,7 @@ def up_and_in(L):
     L.solution.press(GRAVITY_BUTTON, 0)
 
 
-@level(29, "Seesaw sort", "one seesaw, two timed pulls")
+@level(33, "Seesaw sort", "one seesaw, two timed pulls")
 def seesaw_sort(L):
     lava = L.hopper(-1.2, 3.8, 1, balls=("L", 4, 2))
     water = L.hopper(1.4, 4.3, 1, balls=("W", 6, 2))
@@ -483,7 +483,7 @@ def seesaw_sort(L):
     L.solution.pull(water)
 
 
-@level(30, "Up in flames", "one flip burns the floor and lifts lava home")
+@level(34, "Up in flames", "one flip burns the floor and lifts lava home")
 def up_in_flames(L):
     caged_water_over_lava(L)
     # Lava falls up under a slanted roof into its corner, and drops into its cup when
@@ -506,7 +506,7 @@ def up_in_flames(L):
     L.solution.press(GRAVITY_BUTTON, 0)
 
 
-@level(31, "Switch", "a half pull frees one cell; pins close again")
+@level(30, "Switch", "a half pull frees one cell; pins close again")
 def switch(L):
     pin = L.hopper(-2.6, 6, 1.7)
     L.box(-2.6, 6.75, 0.1, 1.5, name="Split")
@@ -528,7 +528,7 @@ def switch(L):
     L.solution.pull(pin)
 
 
-@level(32, "Seesaw fire", "stacked hoppers force lava first, on the beat")
+@level(36, "Seesaw fire", "stacked hoppers force lava first, on the beat")
 def seesaw_fire(L):
     lava = L.hopper(1.4, 3.9, 1, 1, balls=("L", 4, 2))
     water = L.hopper(1.4, 5.1, 1, balls=("W", 6, 2))
@@ -545,7 +545,7 @@ def seesaw_fire(L):
     L.solution.pull(water)
 
 
-@level(33, "Last ink", "the direction picks the end the trim eats")
+@level(32, "Last ink", "the direction picks the end the trim eats")
 def last_ink(L):
     lava = L.hopper(0.6, 4.5, 1, balls=("L", 6, 2))
     water = L.hopper(-2.2, 1.5, 1, balls=("W", 8, 2))
@@ -562,7 +562,7 @@ def last_ink(L):
     L.solution.pull(water)
 
 
-@level(34, "Half measures", "half the lava opens the lid")
+@level(35, "Half measures", "half the lava opens the lid")
 def half_measures(L):
     lava = L.hopper(-2.2, 6.2, 1, balls=("L", 6, 2))
     water = L.hopper(1, 6.2, 1, balls=("W", 8, 2))
@@ -585,7 +585,7 @@ def half_measures(L):
 
 # ---------------------------------------------------------------- world two, continued
 
-@level(35, "Drawbridge", "a pulled pin is a bridge where no line can go")
+@level(28, "Drawbridge", "a pulled pin is a bridge where no line can go")
 def drawbridge(L):
     water = L.hopper(-3.2, 6, 1.0, balls=("W", 8, 2))
     L.no_draw(-0.6, 0.6, -8.6, 8.3)
@@ -598,7 +598,7 @@ def drawbridge(L):
     L.solution.pull(water)
 
 
-@level(36, "Mind the gap", "a short ink budget: one small bridge in the right place")
+@level(40, "Mind the gap", "a short ink budget: one small bridge in the right place")
 def mind_the_gap(L):
     water = L.hopper(-2.8, 6.2, 1.3, balls=("W", 9, 3))
     L.seg((-4.0, 5.0), (-0.6, 3.4))
@@ -611,7 +611,7 @@ def mind_the_gap(L):
     L.solution.pull(water)
 
 
-@level(37, "Portal hop", "one portal's exit feeds the next")
+@level(31, "Portal hop", "one portal's exit feeds the next")
 def portal_hop(L):
     water = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
     L.tray(3.2, 0.4, 1.6, 0.9)
@@ -629,7 +629,7 @@ def portal_hop(L):
     L.solution.pull(water)
 
 
-@level(38, "Over the wall", "fall up and over, then fall back down")
+@level(41, "Over the wall", "fall up and over, then fall back down")
 def over_the_wall(L):
     L.tray(-2.8, -6.2, 1.8, 0.9, balls=("W", 8, 4))
     L.box(0.8, -4.1, 0.15, 8.2, name="Wall")
@@ -645,7 +645,7 @@ def over_the_wall(L):
     L.solution.press(GRAVITY_BUTTON, 0)
 
 
-@level(39, "Fire door", "lava burns the door before the water comes")
+@level(42, "Fire door", "lava burns the door before the water comes")
 def fire_door(L):
     lava = L.hopper(-3.3, 6.2, 1.0, balls=("L", 4, 2))
     water = L.hopper(-0.3, 6.2, 1.0, balls=("W", 8, 2))
@@ -662,7 +662,7 @@ def fire_door(L):
     L.solution.pull(water)
 
 
-@level(40, "Keyhole", "draw only through two small windows")
+@level(27, "Keyhole", "draw only through two small windows")
 def keyhole(L):
     water = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
     L.no_draw(-4.45, 4.45, 5.0, 8.3)
@@ -681,7 +681,7 @@ def keyhole(L):
     L.solution.pull(water)
 
 
-@level(41, "Rocking bridge", "a seesaw tips the water one way or the other")
+@level(24, "Rocking bridge", "a seesaw tips the water one way or the other")
 def rocking_bridge(L):
     water = L.hopper(-2.8, 6.2, 1.3, balls=("W", 9, 3))
     L.seesaw(0.6, 0.2, 3.6, 20, 2.5)
@@ -694,7 +694,7 @@ def rocking_bridge(L):
     L.solution.pull(water)
 
 
-@level(42, "Geyser", "a portal throws the water high: stop it over the cup")
+@level(25, "Geyser", "a portal throws the water high: stop it over the cup")
 def geyser(L):
     water = L.hopper(-2.8, 6.2, 1.3, balls=("W", 9, 3))
     L.tray(-2.8, 2.6, 1.6, 0.9)
@@ -708,7 +708,7 @@ def geyser(L):
 
 # ---------------------------------------------------------------- world three
 
-@level(43, "Double back", "catch the water below the hatching and send it back")
+@level(46, "Double back", "catch the water below the hatching and send it back")
 def double_back(L):
     water = L.hopper(-2.6, 6.2, 1.3, balls=("W", 9, 3))
     L.seg((-4.0, 4.3), (1.6, 2.6), name="Slab")
@@ -721,7 +721,7 @@ def double_back(L):
     L.solution.pull(water)
 
 
-@level(44, "Catapult", "a portal throws the water over a wall")
+@level(45, "Catapult", "a portal throws the water over a wall")
 def catapult(L):
     water = L.hopper(0.4, 6.2, 1.3, balls=("W", 9, 3))
     L.no_draw(-1.2, 2.2, 2.6, 6.0)
@@ -734,7 +734,7 @@ def catapult(L):
     L.solution.pull(water)
 
 
-@level(45, "Skylight", "flip, with one window to draw in")
+@level(44, "Skylight", "flip, with one window to draw in")
 def skylight(L):
     L.tray(-2.8, -6.0, 1.8, 0.9, balls=("W", 8, 4))
     L.cup("W", 2.6, 7.6, 1.8, 1.4, inverted=True)
@@ -750,7 +750,7 @@ def skylight(L):
     L.solution.press(GRAVITY_BUTTON, 0)
 
 
-@level(46, "Sliding lid", "a pin is a lid: shut for the lava, open for the water")
+@level(43, "Sliding lid", "a pin is a lid: shut for the lava, open for the water")
 def sliding_lid(L):
     lava = L.hopper(-3.6, 6.2, 0.7, balls=("L", 4, 1))
     water = L.hopper(-1.0, 6.2, 0.8, balls=("W", 8, 2))

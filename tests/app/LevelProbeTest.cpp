@@ -69,7 +69,7 @@ int BallsForTheCups(engine::Engine& e) {
 }
 
 TEST(LevelProbe, ATwoCupLevelsTotalIsTheSumOfItsCupsAndCollectedNeverExceedsIt) {
-    for (const int level : {9, 11, 17}) {
+    for (const int level : {9, 10, 17}) {
         SCOPED_TRACE("level " + std::to_string(level));
         gametest::GameHarness game;
         game.Engine().GetPrefs().SetString("Nickname", "Tester");  // no first-run popup

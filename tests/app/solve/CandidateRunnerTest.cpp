@@ -50,14 +50,14 @@ TEST_P(Recorded, ARecordedSolutionEndsWithTheProgramsStarsAndNoLater) {
     EXPECT_EQ(o.total, program.at("total").get<int>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Recorded, testing::Values(3, 12, 15, 21, 29),
+INSTANTIATE_TEST_SUITE_P(Levels, Recorded, testing::Values(3, 15, 20, 13, 33),
                          [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 TEST(CandidateRunner, ATryLeavesNothingForTheNext) {
-    CandidateRunner runner(LevelSource::FromBuild(11, kAssets), kAssets);
-    const Outcome first = runner.Run(Solution(11));
+    CandidateRunner runner(LevelSource::FromBuild(17, kAssets), kAssets);
+    const Outcome first = runner.Run(Solution(17));
     const Outcome other = runner.Run(Solution(3));  // another level's touches on this one
-    const Outcome again = runner.Run(Solution(11));
+    const Outcome again = runner.Run(Solution(17));
     EXPECT_GE(first.stars, 1);
     EXPECT_EQ(again.stars, first.stars);
     EXPECT_EQ(again.collected, first.collected);

@@ -15,7 +15,7 @@ using namespace app::solve;
 
 const std::filesystem::path kAssets = BRIMFUL_ASSETS_DIR;
 
-// Level 6 hatches part of its wall, level 12 has the gravity button, level 11 two pins.
+// Level 4 hatches part of its wall, level 15 has the gravity button, level 17 two pins.
 class Sampled : public testing::TestWithParam<int> {};
 
 void ExpectPlayable(const Candidate& c, const CandidateRunner& runner, const std::string& what) {
@@ -80,21 +80,21 @@ TEST_P(Sampled, CandidatesArePlayableAndRepeatForTheSeed) {
     EXPECT_TRUE(differs) << "another seed, other candidates";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Sampled, testing::Values(6, 11, 12),
+INSTANTIATE_TEST_SUITE_P(Levels, Sampled, testing::Values(4, 17, 15),
                          [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 TEST(LevelReach, ReadsTheHatchingBandsPinsAndGravityButton) {
-    CandidateRunner six(LevelSource::FromBuild(6, kAssets), kAssets);
-    const LevelReach& reach = six.Reach();
+    CandidateRunner hatched(LevelSource::FromBuild(4, kAssets), kAssets);
+    const LevelReach& reach = hatched.Reach();
     EXPECT_FALSE(reach.Drawable({540, 2300})) << "the top HUD band";
     EXPECT_FALSE(reach.Drawable({540, 30})) << "the bottom HUD band";
     EXPECT_FALSE(reach.Drawable({-5, 1000}));
     EXPECT_FALSE(reach.Drawable({897, 784})) << "the hatching (NoDraw at world 3.05, -3.3)";
     EXPECT_TRUE(reach.Drawable({200, 1200})) << "open wall";
     EXPECT_GT(reach.InkPixels(), 100.0f);
-    CandidateRunner twelve(LevelSource::FromBuild(12, kAssets), kAssets);
-    EXPECT_TRUE(twelve.Reach().HasGravityButton());
-    EXPECT_FALSE(six.Reach().HasGravityButton());
+    CandidateRunner flipping(LevelSource::FromBuild(15, kAssets), kAssets);
+    EXPECT_TRUE(flipping.Reach().HasGravityButton());
+    EXPECT_FALSE(hatched.Reach().HasGravityButton());
     CandidateRunner three(LevelSource::FromBuild(3, kAssets), kAssets);
     ASSERT_EQ(three.Reach().Targets().pins.size(), 1u);
     const PinStart& pin = three.Reach().Targets().pins.front();
@@ -106,16 +106,16 @@ TEST(LevelReach, ReadsTheHatchingBandsPinsAndGravityButton) {
     EXPECT_TRUE(three.Reach().Relays().empty());
 }
 
-// What sends a ball on is a place to aim at: level 14's spring pad, level 13's portal mouth.
+// What sends a ball on is a place to aim at: level 18's spring pad, level 5's portal mouth.
 TEST(LevelReach, ReadsWhatSendsABallOn) {
-    CandidateRunner fourteen(LevelSource::FromBuild(14, kAssets), kAssets);
-    ASSERT_EQ(fourteen.Reach().Relays().size(), 1u);
-    EXPECT_NEAR(fourteen.Reach().Relays()[0].x, 540.0f + 117.0f * 2.8f, 2.0f);
-    EXPECT_NEAR(fourteen.Reach().Relays()[0].y, 1170.0f - 117.0f * 1.5f, 2.0f);
-    CandidateRunner thirteen(LevelSource::FromBuild(13, kAssets), kAssets);
-    ASSERT_EQ(thirteen.Reach().Relays().size(), 1u);
-    EXPECT_NEAR(thirteen.Reach().Relays()[0].x, 540.0f - 117.0f * 3.3f, 2.0f);
-    EXPECT_NEAR(thirteen.Reach().Relays()[0].y, 1170.0f - 117.0f * 3.3f, 2.0f);
+    CandidateRunner spring(LevelSource::FromBuild(18, kAssets), kAssets);
+    ASSERT_EQ(spring.Reach().Relays().size(), 1u);
+    EXPECT_NEAR(spring.Reach().Relays()[0].x, 540.0f + 117.0f * 2.8f, 2.0f);
+    EXPECT_NEAR(spring.Reach().Relays()[0].y, 1170.0f - 117.0f * 1.5f, 2.0f);
+    CandidateRunner portal(LevelSource::FromBuild(5, kAssets), kAssets);
+    ASSERT_EQ(portal.Reach().Relays().size(), 1u);
+    EXPECT_NEAR(portal.Reach().Relays()[0].x, 540.0f - 117.0f * 3.3f, 2.0f);
+    EXPECT_NEAR(portal.Reach().Relays()[0].y, 1170.0f - 117.0f * 3.3f, 2.0f);
 }
 
 }  // namespace

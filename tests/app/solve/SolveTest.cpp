@@ -172,7 +172,7 @@ TEST_P(Proof, SolvesTheLevelToTwoStarsAndItReplaysSo) {
     EXPECT_EQ(nlohmann::json::parse(r.out).at("stars").get<int>(), report.best->outcome.stars) << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Proof, testing::Values(3, 6, 8, 12, 13, 14, 20),
+INSTANTIATE_TEST_SUITE_P(Levels, Proof, testing::Values(3, 4, 5, 6, 12, 15, 18),
                          [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST(PaletteChoice, IsKeptAcrossRetryTheNextLevelAndANewRun) {
     const std::string name = game.Engine().GetPrefs().GetString("Palette");
     ASSERT_FALSE(name.empty());
 
-    for (int level : {3, 4, 20}) {  // RETRY reloads the level; 4 and 20 list the palettes in other orders
+    for (int level : {3, 4, 23}) {  // RETRY reloads the level; 23 opens another world, whose list starts elsewhere
         ASSERT_TRUE(game.LoadBuildIndex(level));
         game.RunFrames(2);
         EXPECT_EQ(background(game), chosen) << "level " << level;

@@ -1,7 +1,7 @@
 // No ball comes to rest on a slope: a ball that Box2D put to sleep is held by
 // what it touches (a floor, a wedge, a heap of balls), never by a lone slope. Every
 // level is played with its recorded solution and looked at every quarter
-// second; level 16 is also played with 45-degree ramps from its hopper, the
+// second; level 11 (Burn) is also played with 45-degree ramps from its hopper, the
 // lines on which its lava balls once stopped half-way down.
 
 #include "tests/support/GameHarness.h"
@@ -129,10 +129,10 @@ nlohmann::json Ramp(float x0, float y0, float x1, float y1) {
     return points;
 }
 
-TEST(RestingBallsLevel16, LavaRollsDownA45DegreeRampFromTheHopperWithoutStopping) {
+TEST(RestingBallsLevel11, LavaRollsDownA45DegreeRampFromTheHopperWithoutStopping) {
     // The level's own solution with its first stroke, the ramp, replaced: each
     // ramp starts under the hopper and falls at 45 degrees towards the cup.
-    const nlohmann::json solution = nlohmann::json::parse(ReadFile(SolutionFile(16)));
+    const nlohmann::json solution = nlohmann::json::parse(ReadFile(SolutionFile(11)));
     for (const float x0 : {-2.9f, -2.7f, -2.5f}) {
         for (const float y0 : {2.5f, 2.7f, 2.9f}) {
             // Down to y = -0.7, clear of the top of the cup's left wall (y = -1),
@@ -153,7 +153,7 @@ TEST(RestingBallsLevel16, LavaRollsDownA45DegreeRampFromTheHopperWithoutStopping
                 }
                 return "";
             };
-            EXPECT_EQ(PlayAndWatch(16, timeline.dump(), 1500, leftOnTheRamp), "") << "ramp from (" << x0 << ", " << y0 << ")";
+            EXPECT_EQ(PlayAndWatch(11, timeline.dump(), 1500, leftOnTheRamp), "") << "ramp from (" << x0 << ", " << y0 << ")";
         }
     }
 }

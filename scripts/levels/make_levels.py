@@ -823,9 +823,9 @@ def fan_switch(L):
     L.box(1.95, -7.2, 0.15, 2.8, name="Divider")
     L.box(4.0, -3.3, 0.15, 4.6, name="Backboard")
     L.cup("L", 0.75, -7.4, 1.8, 1.2)
-    L.cup("W", 3.1, -7.2, 1.7, 1.4, counter=(0, -2.95))
-    L.no_draw(1.5, 4.45, -5.2, 2.0)
-    L.budget = 8
+    L.cup("W", 3.1, -7.2, 1.7, 1.4)
+    L.no_draw(1.5, 4.45, -4.9, 2.0)
+    L.budget = 6
     L.stars = (30, 60, 80)
     L.tracking = 14
     L.solution.stroke((-3.8, 4.6), (0.6, 1.2))

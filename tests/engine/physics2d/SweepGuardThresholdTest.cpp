@@ -72,7 +72,9 @@ TEST_P(Threshold, TheGuardActsOnlyPastItsLimit) {
     EXPECT_EQ(Caught(drop, endY), drop.caught);
     // Put back where it first touched: a ball's centre outside the limit, a box's core clear of the bar's.
     const float limit = drop.ball ? SweepGuardLimit() : kBoxHalfHeight;
-    if (drop.caught) EXPECT_GT(endY - kBarTop, limit) << "put back on its side of the bar";
+    if (drop.caught) {
+        EXPECT_GT(endY - kBarTop, limit) << "put back on its side of the bar";
+    }
 }
 
 // Box: from 8 mm above the bar, 0.6 m/s closes 12 mm, the quiet limit; both speeds sink its core into the bar.

@@ -1,13 +1,15 @@
 #pragma once
 // The shape of a benchmark that measures ours against a bare baseline in one
-// run: each iteration builds both (untimed), times one Run() of each (ours
-// first, noting the engine's continuous-collision setting for the bare side to
-// run the same), and reports the time per unit of each and their ratio.
+// run: each iteration builds both (untimed), times ours in turns of a few units
+// (Run(continuous, units), noting the engine's continuous-collision setting)
+// each followed by the bare side running the same steps (Run(continuous)), and
+// reports the time per unit of each and their ratio.
 
 #include "bench/BareBox2D.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -19,10 +21,10 @@ namespace bench {
 // BRIMFUL_BENCH_QUICK is set (a test that only reads what each side ran).
 inline double MinTime(double seconds) { return std::getenv("BRIMFUL_BENCH_QUICK") ? 1e-3 : seconds; }
 
-template <class T>
-double TimeRun(T& world, benchbox2d::ContinuousAsEngine& continuous) {
+template <class T, class... Args>
+double TimeRun(T& world, benchbox2d::ContinuousAsEngine& continuous, Args... args) {
     const auto start = std::chrono::steady_clock::now();
-    world.Run(continuous);
+    world.Run(continuous, args...);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -41,8 +43,13 @@ void MeasureAgainst(benchmark::State& state, int units, const std::string& ours,
         auto b = std::make_unique<Bare>();
         continuous.Begin(a->Physics());
         state.ResumeTiming();
-        const double o = TimeRun(*a, continuous);
-        const double r = TimeRun(*b, continuous);
+        // Ten units of ours, then bare catching up with the steps they took, in
+        // turn: a busy moment of a shared machine falls on both sides alike.
+        double o = 0.0, r = 0.0;
+        for (int done = 0; done < units; done += 10) {
+            o += TimeRun(*a, continuous, std::min(10, units - done));
+            r += TimeRun(*b, continuous);
+        }
         oursSeconds += o;
         bareSeconds += r;
         state.SetIterationTime(o);

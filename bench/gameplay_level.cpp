@@ -1,13 +1,16 @@
 // A busy level as the game runs it: 300 water balls raining through 20 cups,
 // 10 turning bars, 5 bouncers and 5 planks, with the cups' counting, the star
 // judge, the stability tracker, the bars' tweens and the physics, in whole
-// headless frames; against bare Box2D stepping the same bodies for the same
-// steps, with the continuous-collision setting the engine ran with. Reported
-// as game / Box2D (goal: at most 1.5).
+// headless frames as `--headless` runs them (no drawing built: nothing reads
+// it); against bare Box2D stepping the same bodies for the same steps, with
+// the continuous-collision setting the engine ran with. Reported as game /
+// Box2D (goal: at most 1.5). The same frames with their drawing built, as a
+// window's would be, are reported beside it without a goal.
 
 #include "engine/core/Engine.h"
 #include "engine/data/DataLoader.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/render/Renderer.h"
 #include "game/GameSetup.h"
 #include "bench/BareBox2D.h"
 #include "bench/RatioBench.h"
@@ -88,6 +91,7 @@ std::string LevelJson() {
     return R"({"name": "bench_level", "objects": [)" + objects + "]}";
 }
 
+template <bool Drawn>
 struct GameLevel {
     std::unique_ptr<engine::Engine> e;
 
@@ -97,14 +101,16 @@ struct GameLevel {
         engine::EngineConfig config;
         config.assetsFolder = BRIMFUL_ASSETS_DIR;
         e = VornGames::CreateEngine(config);
+        // As `--headless` plays a level, nothing reads a frame's drawing.
+        e->GetSubsystem<engine::Renderer>()->SetFramesWanted(Drawn);
         auto& loader = *e->GetSubsystem<engine::data::DataLoader>();
         if (!e->LoadSceneNow(loader.SceneFileOutside(file))) std::abort();
         std::filesystem::remove(file);
         e->RunFrame();  // first-frame hooks, tweens built
     }
     [[nodiscard]] engine::Physics2D& Physics() { return engine::Physics2D::Of(*e); }
-    void Run(benchbox2d::ContinuousAsEngine& continuous) {
-        for (int f = 0; f < kFrames; ++f) {
+    void Run(benchbox2d::ContinuousAsEngine& continuous, int frames) {
+        for (int f = 0; f < frames; ++f) {
             e->RunFrame();
             continuous.NoteEngine(Physics());
         }
@@ -152,14 +158,20 @@ struct BareLevel {
         for (int i = 0; i < kBalls; ++i) benchbox2d::AddBall(world, BallAt(i).x, BallAt(i).y, kRadius);
     }
     void Run(benchbox2d::ContinuousAsEngine& continuous) {
-        while (continuous.Pending() > 0) continuous.Step(world);  // the engine's 250 steps
+        while (continuous.Pending() > 0) continuous.Step(world);  // the steps the engine just ran
     }
 };
 
 void BM_GameLevelVsBareBox2D(benchmark::State& state) {
-    bench::MeasureAgainst<GameLevel, BareLevel>(state, kFrames, "game", "box2d", "frame", 1.5);
+    bench::MeasureAgainst<GameLevel<false>, BareLevel>(state, kFrames, "game", "box2d", "frame", 1.5);
 }
 BENCHMARK(BM_GameLevelVsBareBox2D)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(bench::MinTime(2.0));
+
+void BM_GameLevelDrawnVsBareBox2D(benchmark::State& state) {
+    bench::MeasureAgainst<GameLevel<true>, BareLevel>(state, kFrames, "game", "box2d", "frame", 0.0);
+    state.counters.erase("goal");
+}
+BENCHMARK(BM_GameLevelDrawnVsBareBox2D)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(bench::MinTime(2.0));
 
 }  // namespace
 

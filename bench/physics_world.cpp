@@ -2,7 +2,8 @@
 // through the engine's physics (step, write-back to transforms, per-pair
 // contacts with stay, hook dispatch, the sweep guard) against the same world
 // stepped by bare Box2D calls with the continuous-collision setting the engine
-// ran with (goal: at most 1.25x at every size). And a world at rest: 300 balls
+// ran with (goal: at most 1.25x at every size), each run from slightly other
+// starting places, the same on both sides. And a world at rest: 300 balls
 // asleep in a tray of drawn lines, where the engine should cost what Box2D
 // costs (goal: at most 1.2x).
 
@@ -18,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -45,6 +47,23 @@ std::vector<Vec2> EdgePoints(int k) {
     return points;
 }
 
+// Where ball i of one run starts: the rows of `at`, each ball nudged sideways
+// by a few thousandths of a unit that change with the run (none in run 0).
+// A falling heap is chaotic: a nudge decides when a few of sixty balls fall
+// asleep, and so a fifth of what the step costs. Both sides of a run start
+// from the same places, and many runs averaged measure the engine rather than
+// one throw of that die.
+struct Layout {
+    Vec2 (*at)(int) = nullptr;
+    unsigned run = 0;
+    Vec2 operator()(int i) const {
+        if (run == 0) return at(i);
+        const unsigned h = (static_cast<unsigned>(i) * 2654435761u) ^ (run * 2246822519u);
+        const float nudge = (static_cast<float>((h >> 8) % 1001u) / 1000.0f - 0.5f) * 0.01f;
+        return at(i) + Vec2{nudge, 0.0f};
+    }
+};
+
 // A tray of drawn lines, 9 wide and 8 deep, and its balls in rows above its floor.
 std::vector<std::vector<Vec2>> TrayLines() {
     auto stroke = [](Vec2 a, Vec2 b) {
@@ -61,13 +80,24 @@ struct EngineWorld {
     engine::Engine e;
     engine::Physics2D& physics = e.AddSubsystem<engine::Physics2D>(e);
 
-    EngineWorld(int balls, const std::vector<std::vector<Vec2>>& lines, Vec2 (*ballAt)(int)) {
-        for (const auto& line : lines) e.CreateObject("Edge").AddComponent<engine::EdgeCollider2D>().SetPoints(line);
+    // Built as a scene builds its objects: every field set before the object
+    // enters the world, so no shape is made twice (a shape made with the
+    // default size and then resized leaves Box2D's broad phase in another
+    // order than the bare world's, and the two worlds part after a few steps).
+    EngineWorld(int balls, const std::vector<std::vector<Vec2>>& lines, Layout ballAt) {
+        for (const auto& line : lines) {
+            engine::GameObject& edge = e.CreateObject("Edge");
+            edge.SetActive(false);
+            edge.AddComponent<engine::EdgeCollider2D>().SetPoints(line);
+            edge.SetActive(true);
+        }
         for (int i = 0; i < balls; ++i) {
             engine::GameObject& ball = e.CreateObject("Ball");
+            ball.SetActive(false);
             ball.GetTransform().SetPosition(ballAt(i));
             ball.AddComponent<engine::Rigidbody2D>();
             ball.AddComponent<engine::CircleCollider2D>().SetRadius(kRadius);
+            ball.SetActive(true);
         }
     }
     [[nodiscard]] int Awake() {
@@ -80,7 +110,7 @@ struct EngineWorld {
 struct BareWorld {
     b2World world{b2Vec2(0.0f, -9.81f)};
 
-    BareWorld(int balls, const std::vector<std::vector<Vec2>>& lines, Vec2 (*ballAt)(int)) {
+    BareWorld(int balls, const std::vector<std::vector<Vec2>>& lines, Layout ballAt) {
         for (const auto& points : lines) benchbox2d::AddLine(world, std::span<const Vec2>(points));
         for (int i = 0; i < balls; ++i) benchbox2d::AddBall(world, ballAt(i).x, ballAt(i).y, kRadius);
     }
@@ -100,19 +130,25 @@ std::vector<std::vector<Vec2>> ZigZags() {
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-// `steps` steps of each, the engine first; their times added to `ours` and `bare`.
+// `steps` steps of each, ten of the engine's then the same ten of bare Box2D's
+// in turn, so a busy moment of a shared machine falls on both sides alike;
+// their times added to `ours` and `bare`.
 void TimeBoth(EngineWorld& ours, BareWorld& theirs, benchbox2d::ContinuousAsEngine& continuous, int steps, double& oursSeconds,
               double& bareSeconds) {
-    continuous.Begin(ours.physics);
-    auto start = Clock::now();
-    for (int s = 0; s < steps; ++s) {
-        ours.physics.Step();
-        continuous.NoteEngine(ours.physics);
+    constexpr int kTurn = 10;
+    for (int done = 0; done < steps; done += kTurn) {
+        const int n = std::min(kTurn, steps - done);
+        continuous.Begin(ours.physics);
+        auto start = Clock::now();
+        for (int s = 0; s < n; ++s) {
+            ours.physics.Step();
+            continuous.NoteEngine(ours.physics);
+        }
+        oursSeconds += Seconds(start);
+        start = Clock::now();
+        for (int s = 0; s < n; ++s) continuous.Step(theirs.world);
+        bareSeconds += Seconds(start);
     }
-    oursSeconds += Seconds(start);
-    start = Clock::now();
-    for (int s = 0; s < steps; ++s) continuous.Step(theirs.world);
-    bareSeconds += Seconds(start);
 }
 
 void BM_EngineVsBareBox2D(benchmark::State& state) {
@@ -121,10 +157,12 @@ void BM_EngineVsBareBox2D(benchmark::State& state) {
     benchbox2d::ContinuousAsEngine continuous;
     double ours = 0.0;
     double bare = 0.0;
+    unsigned run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto engineWorld = std::make_unique<EngineWorld>(balls, lines, BallAt);
-        auto bareWorld = std::make_unique<BareWorld>(balls, lines, BallAt);
+        const Layout layout{BallAt, run++};
+        auto engineWorld = std::make_unique<EngineWorld>(balls, lines, layout);
+        auto bareWorld = std::make_unique<BareWorld>(balls, lines, layout);
         state.ResumeTiming();
         const double before = ours;
         TimeBoth(*engineWorld, *bareWorld, continuous, kSteps, ours, bare);
@@ -149,8 +187,8 @@ void BM_RestingWorldVsBareBox2D(benchmark::State& state) {
     constexpr int kBalls = 300;
     constexpr int kSettleSteps = 3000;
     const auto lines = TrayLines();
-    EngineWorld ours(kBalls, lines, TrayBallAt);
-    BareWorld theirs(kBalls, lines, TrayBallAt);
+    EngineWorld ours(kBalls, lines, Layout{TrayBallAt});
+    BareWorld theirs(kBalls, lines, Layout{TrayBallAt});
     benchbox2d::ContinuousAsEngine continuous;
     double unused = 0.0;
     for (int s = 0; s < kSettleSteps && (ours.Awake() > 0 || theirs.Awake() > 0); s += 50)
@@ -182,7 +220,7 @@ void BM_EngineFrames(benchmark::State& state) {
     const auto lines = ZigZags();
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = std::make_unique<EngineWorld>(300, lines, BallAt);
+        auto world = std::make_unique<EngineWorld>(300, lines, Layout{BallAt});
         state.ResumeTiming();
         world->e.RunFrames(kSteps * 6 / 5);
         state.PauseTiming();

@@ -10,7 +10,12 @@
 //    15 cores) and how much of one core's throughput per processor second is
 //    kept when all run at once;
 //  - BM_SolverJobsFixedBudget: the same with a candidate budget, so both sides
-//    do exactly the same work, and the slowest job is waited for.
+//    do exactly the same work, and the slowest job is waited for ("balance":
+//    the mean job's processor time over the slowest's, the most that budget
+//    can gain from 15 cores).
+// On a busy machine the wall-clock speed-up says how many cores the others left
+// free; "cpu_efficiency" (candidates per processor second at once over in turn)
+// says what the engines cost each other, whatever else runs.
 // BM_SolverCore uses a fixed candidate budget and seed, so every run does the same work.
 
 #include "app/solve/Solve.h"
@@ -18,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -150,17 +156,36 @@ void BM_SolverJobsFixedBudget(benchmark::State& state) {
     const LevelSource level = LevelSource::FromBuild(kJobsLevel, kAssets);
     constexpr std::int64_t kPerJob = 120;
     Throughput inTurn, atOnce;
+    double jobsCpu = 0.0;
+    double slowestCpu = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        SolveConfig turn = JobsConfig(kJobs, JobMode::OneAfterAnother);
-        turn.candidates = kPerJob * kJobs;
-        inTurn += Measure(level, turn);
+        // In turn, each job timed on its own (as Solve runs them one after another).
+        Throughput turn;
+        for (int j = 0; j < kJobs; ++j) {
+            const auto jobStart = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadCpuSeconds();
+            CandidateRunner runner(level, kAssets);
+            SearchBudget budget;
+            budget.candidates = kPerJob;
+            const SearchResult result = Search(runner, JobSeed(1, j)).Run(budget);
+            const double cpu = ThreadCpuSeconds() - cpuStart;
+            turn += {static_cast<double>(result.candidates),
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - jobStart).count(), cpu};
+            jobsCpu += cpu;
+            slowestCpu = std::max(slowestCpu, cpu);
+        }
+        inTurn += turn;
         SolveConfig once = JobsConfig(kJobs, JobMode::Threads);
         once.candidates = kPerJob * kJobs;
         atOnce += Measure(level, once);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     Report(state, inTurn, atOnce, {});
+    // The mean job's processor time over the slowest one's: the most a budget
+    // shared out evenly can gain over one thread, whatever the machine does.
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["balance"] = jobsCpu / (kJobs * n) / (slowestCpu);
 }
 BENCHMARK(BM_SolverJobsFixedBudget)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);
 

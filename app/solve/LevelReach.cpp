@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace app::solve {
 namespace {
@@ -53,8 +55,14 @@ public:
         return hits_.empty();
     }
 
-    // A press on the UI is the UI's (tested at cell centres only: the UI's lookup is the slow one).
-    [[nodiscard]] bool OnUi(Vec2 screen) const { return ui_ && ui_->Raycast(screen); }
+    // Of each point, whether a press there is the UI's (the UI gathered once for them all).
+    [[nodiscard]] std::vector<bool> OnUi(std::span<const Vec2> screen) const {
+        std::vector<bool> on(screen.size(), false);
+        if (!ui_) return on;
+        const std::vector<engine::Graphic*> hits = ui_->RaycastEach(screen);
+        for (std::size_t i = 0; i < hits.size(); ++i) on[i] = hits[i] != nullptr;
+        return on;
+    }
 
     [[nodiscard]] engine::Camera* Camera() const { return camera_; }
 
@@ -113,15 +121,23 @@ LevelReach LevelReach::Read(engine::Engine& engine) {
     }
     const auto corner = [&](int c, int r) { return corners[static_cast<std::size_t>(r * cornerColumns + c)] != 0; };
     reach.drawable_.assign(static_cast<std::size_t>(reach.columns_ * reach.rows_), 0);
+    std::vector<int> open;  // cells whose corners and centre draw, in order
+    std::vector<Vec2> centres;
     for (int r = 0; r < reach.rows_; ++r) {
         for (int c = 0; c < reach.columns_; ++c) {
             const int index = r * reach.columns_ + c;
-            const bool all = corner(c, r) && corner(c + 1, r) && corner(c, r + 1) && corner(c + 1, r + 1) &&
-                             test.Draws(reach.CellCentre(index)) && !test.OnUi(reach.CellCentre(index));
-            if (!all) continue;
-            reach.drawable_[static_cast<std::size_t>(index)] = 1;
-            reach.drawableCells_.push_back(index);
+            if (corner(c, r) && corner(c + 1, r) && corner(c, r + 1) && corner(c + 1, r + 1) && test.Draws(reach.CellCentre(index))) {
+                open.push_back(index);
+                centres.push_back(reach.CellCentre(index));
+            }
         }
+    }
+    // A press on the UI is the UI's (tested at cell centres only).
+    const std::vector<bool> onUi = test.OnUi(centres);
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        if (onUi[i]) continue;
+        reach.drawable_[static_cast<std::size_t>(open[i])] = 1;
+        reach.drawableCells_.push_back(open[i]);
     }
     if (engine::Camera* camera = test.Camera()) {
         reach.targets_.pins = ReadPins(engine, *camera);

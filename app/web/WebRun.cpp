@@ -6,6 +6,8 @@
 #include "app/RunSummary.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -53,6 +55,9 @@ EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, voi
 }  // namespace
 
 int RunWindowed(engine::Engine& engine, const HeadlessStop& stop, std::function<int(std::int64_t)> finished) {
+    // The page draws through WebGL, which a browser without a graphics card
+    // rasterises on the CPU triangle by triangle: a ball is one picture, not a hundred triangles.
+    if (auto* renderer = engine.GetSubsystem<engine::Renderer>()) renderer->SetShapeImages(true);
     auto* run = new PageRun{engine, WindowedLoop(engine, stop), std::move(finished)};
     emscripten_set_visibilitychange_callback(run, EM_FALSE, VisibilityChanged);
     // The page asks for the summary line with Module._brimful_summary(Module.brimfulRun).

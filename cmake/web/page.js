@@ -52,8 +52,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     }, 0);
   }
 
-  // What a store that failed to load left half-loaded (unwatched: this is not
-  // a change to write back).
+  // What a store that failed to load left half-loaded.
   function emptyFolder(folder) {
     for (const name of FS.readdir(folder)) {
       if (name === '.' || name === '..') continue;
@@ -92,9 +91,27 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     request.onblocked = () => done();
   }
 
+  // Whether this browser draws WebGL on a graphics card: it refuses a context
+  // that asks for no "major performance caveat" when it would rasterise in software.
+  function fastWebGl() {
+    if (typeof document === 'undefined') return false;
+    const gl = document.createElement('canvas').getContext('webgl', { failIfMajorPerformanceCaveat: true });
+    if (!gl) return false;
+    // Chromium started with SwiftShader allowed gives one anyway, and names it.
+    const info = gl.getExtension('WEBGL_debug_renderer_info');
+    const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+    const lose = gl.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+    return !/swiftshader|llvmpipe|softpipe|software/i.test(name);
+  }
+
   Module.preRun = [].concat(Module.preRun || []);
   Module.preRun.push(function () {
     ENV.BRIMFUL_ASSETS = '/assets';
+    // Where WebGL would be drawn on the CPU (no graphics card: SwiftShader, as
+    // headless Chromium has), SDL's own software renderer into a 2D canvas is
+    // several times quicker: no emulated GPU, and no read-back of every frame.
+    if (!ENV.SDL_RENDER_DRIVER && !fastWebGl()) ENV.SDL_RENDER_DRIVER = 'software';
     FS.mkdirTree(dataFolder);
     FS.mount(IDBFS, {}, dataFolder);
     // The game does not start before its saves are there. A store that cannot
@@ -102,12 +119,17 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     // damaged preferences file on the desktop. What it held cannot be read, so
     // it is cleared: the next write-back makes a sound store of the game's own.
     addRunDependency('brimful-saves');
+    // What the load writes is no change to write back (a write-back under way
+    // while a failed store is cleared would be left waiting on it).
+    watching = false;
     FS.syncfs(true, function (err) {
-      if (!err) return removeRunDependency('brimful-saves');
+      if (!err) {
+        watching = true;
+        return removeRunDependency('brimful-saves');
+      }
       console.warn('brimful: the saves kept in this browser are damaged (' + describe(err) + '); starting empty');
       // Once cleared, no load of the failed one is still under way.
       clearStore(dataFolder, function () {
-        watching = false;
         emptyFolder(dataFolder);
         watching = true;
         removeRunDependency('brimful-saves');

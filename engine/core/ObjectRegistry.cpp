@@ -45,12 +45,6 @@ void ObjectRegistry::Unregister(ObjectId id, std::string description) {
     --live_;
 }
 
-Object* ObjectRegistry::Find(ObjectId id) const {
-    if (id.epoch != epoch_ || id.slot >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[id.slot];
-    return slot.generation == id.generation ? slot.object : nullptr;
-}
-
 Object* ObjectRegistry::Resolve(ObjectId id) {
     const ObjectRegistry* registry = Registries().Find(id.epoch);
     return registry ? registry->Find(id) : nullptr;

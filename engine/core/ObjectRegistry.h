@@ -23,7 +23,12 @@ public:
     // Frees the slot; `description` is remembered so a stale handle can say what it was.
     void Unregister(ObjectId id, std::string description);
 
-    [[nodiscard]] Object* Find(ObjectId id) const;
+    // Inline: the physics looks up every touching contact's colliders each step.
+    [[nodiscard]] Object* Find(ObjectId id) const {
+        if (id.epoch != epoch_ || id.slot >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[id.slot];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     [[nodiscard]] std::uint32_t Epoch() const { return epoch_; }
     [[nodiscard]] std::size_t LiveCount() const { return live_; }
 

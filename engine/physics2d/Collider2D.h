@@ -7,6 +7,7 @@
 // the first time a tween moves the object (so a tweened bar carries balls).
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics2d/Bounds2D.h"
 #include "engine/physics2d/PhysicsId.h"
@@ -54,6 +55,10 @@ public:
     [[nodiscard]] int GetShapeCount() const { return static_cast<int>(fixtures_.size()); }
     // The collider whose id a fixture carries, or nullptr once it is gone.
     [[nodiscard]] static Collider2D* FromUserData(physics2d::PackedId packed, std::uint32_t epoch);
+    // The same in the world's own registry, without finding the registry by epoch first.
+    [[nodiscard]] static Collider2D* FromUserData(physics2d::PackedId packed, const ObjectRegistry& registry) {
+        return static_cast<Collider2D*>(registry.Find(physics2d::UnpackId(packed, registry.Epoch())));
+    }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -109,8 +109,8 @@ void ContactTracker::Scan(b2World& world) {
 }
 
 std::uint8_t ContactTracker::HooksOf(const Pair& pair) const {
-    const Collider2D* a = Collider2D::FromUserData(pair.a, epoch_);
-    const Collider2D* b = Collider2D::FromUserData(pair.b, epoch_);
+    const Collider2D* a = Collider2D::FromUserData(pair.a, *registry_);
+    const Collider2D* b = Collider2D::FromUserData(pair.b, *registry_);
     return (a ? a->GetGameObject().HookMask() : 0) | (b ? b->GetGameObject().HookMask() : 0);
 }
 
@@ -191,7 +191,7 @@ bool ContactTracker::Alive(const Collider2D& c) {
 }
 
 Collider2D* ContactTracker::Live(physics2d::PackedId packed) const {
-    Collider2D* c = Collider2D::FromUserData(packed, epoch_);
+    Collider2D* c = Collider2D::FromUserData(packed, *registry_);
     return c && Alive(*c) ? c : nullptr;
 }
 

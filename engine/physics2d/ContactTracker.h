@@ -22,10 +22,11 @@ namespace engine {
 
 class Collider2D;
 class Component;
+class ObjectRegistry;
 
 class ContactTracker : public b2ContactListener {
 public:
-    explicit ContactTracker(std::uint32_t epoch) : epoch_(epoch) {}
+    explicit ContactTracker(const ObjectRegistry& registry) : registry_(&registry) {}
 
     // Before each step.
     void BeginStep() { impacts_.clear(); }
@@ -99,7 +100,7 @@ private:
     bool Deliver(Kind kind, const Pair& pair, Collider2D& self, Collider2D& other, bool selfIsA);
     static void Call(Component& c, Kind kind, Collider2D& other, const Collision2D& collision);
 
-    std::uint32_t epoch_;
+    const ObjectRegistry* registry_;  // the engine's, which outlives its physics
     std::vector<Pair> scan_;         // this step's touching fixture contacts
     std::vector<Touch> keys_;        // the same as collider pairs, sorted to merge them
     std::vector<Touch> current_;     // collider pairs touching now, by key

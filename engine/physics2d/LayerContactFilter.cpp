@@ -8,7 +8,7 @@
 namespace engine {
 
 int LayerContactFilter::LayerOf(b2Fixture& fixture) const {
-    const Collider2D* collider = Collider2D::FromUserData(fixture.GetUserData().pointer, epoch_);
+    const Collider2D* collider = Collider2D::FromUserData(fixture.GetUserData().pointer, *registry_);
     return collider ? collider->GetGameObject().GetLayer() : -1;
 }
 

@@ -9,10 +9,11 @@
 namespace engine {
 
 class LayerTable;
+class ObjectRegistry;
 
 class LayerContactFilter : public b2ContactFilter {
 public:
-    LayerContactFilter(const LayerTable& layers, std::uint32_t epoch) : layers_(&layers), epoch_(epoch) {}
+    LayerContactFilter(const LayerTable& layers, const ObjectRegistry& registry) : layers_(&layers), registry_(&registry) {}
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
 
@@ -20,7 +21,7 @@ private:
     [[nodiscard]] int LayerOf(b2Fixture& fixture) const;
 
     const LayerTable* layers_;  // the engine's, which outlives its physics
-    std::uint32_t epoch_;
+    const ObjectRegistry* registry_;  // the engine's, which outlives its physics
 };
 
 }  // namespace engine

@@ -54,8 +54,8 @@ Physics2D::Physics2D(Engine& engine)
     : epoch_(engine.GetRegistry().Epoch()),
       registry_(engine.GetRegistry()),
       layers_(engine.GetLayers()),
-      filter_(layers_, epoch_),
-      contacts_(epoch_),
+      filter_(layers_, registry_),
+      contacts_(registry_),
       guard_(filter_),
       world_(NewWorld(b2Vec2(0.0f, -9.81f))),
       time_(engine.GetTime()) {}
@@ -73,7 +73,7 @@ Physics2D::~Physics2D() = default;
 void Physics2D::OnSceneLoaded(Engine&, Scene&) {
     if (world_->GetBodyCount() != 0) return;  // a persistent body keeps the world it lives in
     world_ = NewWorld(world_->GetGravity());
-    contacts_ = ContactTracker(epoch_);
+    contacts_ = ContactTracker(registry_);
     guard_ = SweepGuard(filter_);
     moves_.clear();
 }
@@ -230,7 +230,7 @@ void Physics2D::WriteBack() {
     }
     for (const ObjectId id : moving_) {
         // Only a Rigidbody2D puts its id on a body, and it keeps its body while it lives.
-        auto* rb = static_cast<Rigidbody2D*>(ObjectRegistry::Resolve(id));
+        auto* rb = static_cast<Rigidbody2D*>(registry_.Find(id));
         if (rb && rb->body_ && !Following(*rb->body_)) rb->WriteBack();
     }
 }

@@ -145,6 +145,27 @@ const SweepGuard::Mover* SweepGuard::FindMover(const b2Body& body) const {
     return it == movers_.end() ? nullptr : &*it;
 }
 
+bool SweepGuard::NearABar(const b2Body& body) const {
+    // Box2D has just boxed each shape over the step (from the same start and
+    // end poses the swept box is made of): a body whose boxes, widened for
+    // rounding, meet no bar's box cannot be near one, and most bodies are not.
+    constexpr float kRoundingMargin = b2_linearSlop;
+    b2AABB near;
+    bool first = true;
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            if (first) near = f->GetAABB(child);
+            else near.Combine(f->GetAABB(child));
+            first = false;
+        }
+    }
+    if (first) return true;  // no shape: let the swept box decide
+    const b2Vec2 margin{kRoundingMargin, kRoundingMargin};
+    near.lowerBound -= margin;
+    near.upperBound += margin;
+    return std::any_of(movers_.begin(), movers_.end(), [&near](const Mover& m) { return b2TestOverlap(m.box, near); });
+}
+
 float SweepGuard::BarTravelNear(const b2AABB& box) const {
     float most = 0.0f;
     for (const Mover& m : movers_)
@@ -167,7 +188,7 @@ void SweepGuard::After(b2World&) {
         const Size size = Measure(*s.body);
         if (size.thickness == b2_maxFloat) continue;  // nothing solid to guard
         float closing = Travel(s, size);
-        if (!movers_.empty()) closing += BarTravelNear(SweptBox(*s.body, SweepOf(s)));
+        if (!movers_.empty() && NearABar(*s.body)) closing += BarTravelNear(SweptBox(*s.body, SweepOf(s)));
         if (closing > kQuietShare * size.thickness) Guard(s, closing);
     }
     if (!movers_.empty()) GuardSleepersInTheWay();

@@ -94,6 +94,9 @@ private:
     [[nodiscard]] static float Travel(const Start& s, const Size& size);
     [[nodiscard]] const Mover* FindMover(const b2Body& body) const;
     [[nodiscard]] float BarTravelNear(const b2AABB& box) const;
+    // False only when no bar's swept box can meet the body's (a cheap test
+    // first, on the boxes Box2D made in the step).
+    [[nodiscard]] bool NearABar(const b2Body& body) const;
     void GuardSleepersInTheWay();
     void Guard(const Start& s, float closing);
     void Judge(const Pair& pair, Verdict& verdict) const;

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class ShapeImages;
 class TextCache;
 
 struct DrawContext {
@@ -13,6 +14,7 @@ struct DrawContext {
     TextCache& text;
     Affine2 worldToScreen;       // world x, y to logical screen pixels
     float pixelsPerUnit = 1.0f;  // of the main camera
+    ShapeImages* shapeImages = nullptr;  // small shapes as pictures, where the back end wants them
 };
 
 }  // namespace engine

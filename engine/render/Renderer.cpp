@@ -38,7 +38,7 @@ void Renderer::OnRender(Engine& engine) {
     buildingBackground_ = camera ? camera->GetBackgroundColor() : Color::Black();
     if (!camera) return;  // nothing sees the world
     CollectItems(engine);
-    DrawContext ctx{building_, *text_, camera->WorldToScreen(), camera->PixelsPerUnit()};
+    DrawContext ctx{building_, *text_, camera->WorldToScreen(), camera->PixelsPerUnit(), shapeImages_.get()};
     for (const Item& item : items_) item.component->Draw(ctx);
 }
 
@@ -49,11 +49,22 @@ void Renderer::OnPresent(Engine& engine) {
     std::swap(building_, shown_);
     shownBackground_ = buildingBackground_;
     text_->EndFrame();
+    if (shapeImages_) shapeImages_->EndFrame();
+}
+
+void Renderer::SetShapeImages(bool on) {
+    if (!on) shapeImages_.reset();
+    else if (!shapeImages_) shapeImages_ = std::make_unique<ShapeImages>(images_);
 }
 
 void Renderer::OnSceneLoaded(Engine&, Scene&) { mainCamera_.Reset(); }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    // The list the next frame will build in holds the frame before the shown
+    // one, which nobody reads: its buffers go before the software renderer's
+    // own come (a thousand balls are megabytes of each), and grow back if
+    // another frame is drawn.
+    building_ = DrawList{};
     return screenshot_.Save(shown_, images_, shownBackground_, file, error);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/ImageStore.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/ShapeImages.h"
 #include "engine/render/TextCache.h"
 
 #include <filesystem>
@@ -45,6 +46,11 @@ public:
     void SetFramesWanted(bool wanted) { framesWanted_ = wanted; }
     [[nodiscard]] bool DrawsFrames() const { return framesWanted_ || backend_->HasWindow(); }
 
+    // Small sprite shapes drawn as pictures, one quad each (see ShapeImages):
+    // for a back end that rasterises triangles in software. Off by default.
+    void SetShapeImages(bool on);
+    [[nodiscard]] const ShapeImages* GetShapeImages() const { return shapeImages_.get(); }
+
     // Renders the last shown frame at 1080 x 2340 through SDL's software renderer
     // (made once, kept for later shots), a band of rows at a time. False, with one line in `error`, when
     // the file cannot be written.
@@ -69,6 +75,7 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     ImageStore images_;
     std::unique_ptr<TextCache> text_;  // uses images_
+    std::unique_ptr<ShapeImages> shapeImages_;  // uses images_
     std::vector<Layer> layers_;
     CameraCache mainCamera_;
     DrawList building_;

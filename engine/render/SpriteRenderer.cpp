@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/render/ShapeImages.h"
 #include "engine/render/ShapePainter.h"
 
 namespace engine {
@@ -15,7 +16,9 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     style.flag = flag;
     style.mark = mark;
     style.markColor = markColor;
-    tessellation_.Paint(ctx.list, style, ctx.worldToScreen * Affine2::LocalToWorld(GetTransform()));
+    const Affine2 toScreen = ctx.worldToScreen * Affine2::LocalToWorld(GetTransform());
+    if (ctx.shapeImages && ctx.shapeImages->Draw(ctx.list, style, toScreen)) return;
+    tessellation_.Paint(ctx.list, style, toScreen);
 }
 
 }  // namespace engine

@@ -113,7 +113,11 @@ void Tweens::CompactOrder() {
 }
 
 bool Tweens::TargetAlive(const TweenRecord& r) const {
-    return r.target.IsNull() || ObjectRegistry::Resolve(r.target) != nullptr;
+    // Every live tween is checked every frame: its own engine's registry first,
+    // without finding it by epoch.
+    if (r.target.IsNull()) return true;
+    const ObjectRegistry& own = engine_.GetRegistry();
+    return r.target.epoch == own.Epoch() ? own.Find(r.target) != nullptr : ObjectRegistry::Resolve(r.target) != nullptr;
 }
 
 bool Tweens::Call(std::uint32_t slot, const std::function<void()>& callback) {

@@ -98,23 +98,39 @@ void Ui::CollectItems() {
     }
 }
 
+std::uint8_t Ui::KindsOf(const Component& component) {
+    const std::type_info& type = typeid(component);
+    for (const KnownType& k : knownTypes_)
+        if (k.type == &type) return k.kinds;
+    const auto* c = &component;
+    const std::uint8_t kinds = (dynamic_cast<const Graphic*>(c) ? kGraphic : 0) |
+                               (dynamic_cast<const RectMask2D*>(c) ? kMask : 0) |
+                               (dynamic_cast<const InputField*>(c) ? kField : 0);
+    knownTypes_.push_back({&type, kinds});
+    return kinds;
+}
+
 void Ui::CollectFrom(Transform& t, bool clipped, ScreenRect clip) {
     GameObject& o = t.GetGameObject();
     if (!o.IsActiveInHierarchy() || o.IsDestroyPending()) return;
-    if (auto* mask = o.GetComponent<RectMask2D>(); mask && mask->IsEnabled()) {
+    std::uint8_t present = 0;
+    for (const auto& c : o.Components()) present |= KindsOf(*c);
+    if (auto* mask = (present & kMask) ? o.GetComponent<RectMask2D>() : nullptr; mask && mask->IsEnabled()) {
         if (auto* rt = dynamic_cast<RectTransform*>(&t)) {
             const ScreenRect r = ui::ScreenBounds(*rt);
             clip = clipped ? ScreenRect::Intersect(clip, r) : r;
             clipped = true;
         }
     }
-    for (const auto& c : o.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->IsEnabled() && !g->IsDestroyPending()) items_.push_back({g, nullptr, clipped && g->IsMaskable(), clip});
+    if (present & kGraphic) {
+        for (const auto& c : o.Components()) {
+            auto* g = (KindsOf(*c) & kGraphic) ? dynamic_cast<Graphic*>(c.get()) : nullptr;
+            if (g && g->IsEnabled() && !g->IsDestroyPending()) items_.push_back({g, nullptr, clipped && g->IsMaskable(), clip});
+        }
     }
     for (Transform* child : t.Children()) CollectFrom(*child, clipped, clip);
     // A field's caret goes over its text, which is a child.
-    if (auto* field = o.GetComponent<InputField>(); field && field->IsEnabled() && field->IsFocused())
+    if (auto* field = (present & kField) ? o.GetComponent<InputField>() : nullptr; field && field->IsEnabled() && field->IsFocused())
         items_.push_back({nullptr, field, clipped, clip});
 }
 
@@ -131,6 +147,18 @@ void Ui::Paint(DrawList& list) {
 
 Graphic* Ui::Raycast(Vec2 screenPoint) {
     CollectItems();
+    return TopAt(screenPoint);
+}
+
+std::vector<Graphic*> Ui::RaycastEach(std::span<const Vec2> screenPoints) {
+    CollectItems();
+    std::vector<Graphic*> hits;
+    hits.reserve(screenPoints.size());
+    for (const Vec2 p : screenPoints) hits.push_back(TopAt(p));
+    return hits;
+}
+
+Graphic* Ui::TopAt(Vec2 screenPoint) const {
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         Graphic* g = it->graphic;
         if (!g || !g->IsRaycastTarget()) continue;

@@ -25,13 +25,17 @@
 
 #include <SDL_events.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <typeinfo>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
+class Component;
 class Canvas;
 class Graphic;
 class InputField;
@@ -59,6 +63,8 @@ public:
     // ---- pointer ----
     // The topmost raycast target under a screen point, or nullptr.
     [[nodiscard]] Graphic* Raycast(Vec2 screenPoint);
+    // Raycast of each point, the UI gathered once for them all (a map of a whole screen).
+    [[nodiscard]] std::vector<Graphic*> RaycastEach(std::span<const Vec2> screenPoints);
     // Finger `fingerId` is down and went down over a raycast target (as this
     // frame's input step found it, before any click changed the UI). Such a
     // touch belongs to the UI: the world neither draws nor drags with it.
@@ -114,7 +120,14 @@ private:
     void FitCanvases();
     void ScanOnce();
     void CollectItems();
+    // The topmost raycast target under a point among the items gathered last.
+    [[nodiscard]] Graphic* TopAt(Vec2 screenPoint) const;
     void CollectFrom(Transform& t, bool clipped, ScreenRect clip);
+    // What a component's type is to the collection (kGraphic, kMask, kField),
+    // learnt once per type: a dynamic_cast that fails walks the whole class
+    // tree, and every touch collects every component of every canvas object.
+    static constexpr std::uint8_t kGraphic = 1, kMask = 2, kField = 4;
+    [[nodiscard]] std::uint8_t KindsOf(const Component& component);
     void DeliverTyping();
     void SetTextInput(bool on);
 
@@ -129,6 +142,11 @@ private:
     std::vector<Canvas*> sortedCanvases_;  // scratch, one pass
     std::vector<Handle<ScrollRect>> scrollRects_;
     std::vector<PaintItem> items_;         // scratch, rebuilt for each pass
+    struct KnownType {
+        const std::type_info* type;
+        std::uint8_t kinds;
+    };
+    std::vector<KnownType> knownTypes_;  // few: the UI's own component types
     Handle<InputField> focused_;
     bool textInput_ = false;
     std::vector<Typed> typed_;

@@ -34,6 +34,10 @@ EditorButton TraySlot(int slot, std::string id, std::string label, std::string c
 }
 
 void LevelPanel(const EditorScreen& s, std::vector<EditorButton>& out) {
+    // The panel's backing: it hides the level under it, and a press on it is no tool and no element.
+    out.push_back({"panel", "", {540.0f, 1170.0f}, {1000.0f, 1380.0f}, "#141C26F0", 30, 0.04f});
+    // The name field: drawn as a field, typed into through the UI; a press there is no tool.
+    out.push_back({"name", s.name, {540.0f, 1650.0f}, {760.0f, 110.0f}, "#E8ECF5", 44});
     const struct { const char* id; float y; } rows[] = {{"ink", 1500.0f}, {"star1", 1380.0f}, {"star2", 1260.0f}, {"star3", 1140.0f}};
     for (const auto& row : rows) {
         out.push_back({fmt::format("{}-", row.id), "-", {640.0f, row.y}, {110.0f, 100.0f}, "#5B6B82", 48});
@@ -53,6 +57,24 @@ void Steppers(const EditorScreen& s, std::vector<EditorButton>& out) {
     }
     if (s.selectedKind == "hopper" || s.selectedKind == "cup")
         out.push_back({"liquid", s.liquid, {930.0f, kStepperY}, {200.0f, 80.0f}, "#5B6B82", 30});
+}
+
+// The level's name as a field of the UI, holding the name.
+json NameField(const EditorButton& b) {
+    json field = {{"name", "NameField"},
+                  {"components", json::array({{{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {0, 0}},
+                                               {"anchoredPosition", {b.centre.x, b.centre.y}}, {"sizeDelta", {b.size.x, b.size.y}}},
+                                              {{"type", "Image"}, {"sprite", {{"shape", "RoundedBox"}, {"cornerRadius", 0.25}}},
+                                               {"color", b.color}},
+                                              {{"type", "InputField"}, {"textComponent", "EditorCanvas/NameField/Text"},
+                                               {"text", b.label}, {"characterLimit", 40}},
+                                              {{"type", "EditorNameField"}}})},
+                  {"children", json::array({{{"name", "Text"},
+                                             {"components", json::array({{{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {-40, 0}}},
+                                                                         {{"type", "UiText"}, {"text", b.label}, {"fontSize", b.fontSize},
+                                                                          {"alignment", "MiddleLeft"}, {"color", "#2E3550"},
+                                                                          {"richText", false}, {"raycastTarget", false}}})}}})}};
+    return field;
 }
 
 }  // namespace
@@ -81,7 +103,7 @@ std::vector<EditorText> EditorLayout::Texts(const EditorScreen& s) {
     std::vector<EditorText> out;
     out.push_back({s.status, {540.0f, 2172.0f}, 30});
     if (s.levelPanel) {
-        out.push_back({fmt::format("LEVEL {}", s.name), {540.0f, 1620.0f}, 40});
+        out.push_back({"NAME (TAP TO TYPE, RETURN TO KEEP)", {540.0f, 1750.0f}, 30});
         out.push_back({fmt::format("INK {:g}", s.ink), {300.0f, 1500.0f}, 40});
         for (int i = 0; i < 3; ++i)
             out.push_back({fmt::format("STAR {}  {} %", i + 1, s.stars[i]), {300.0f, 1380.0f - 120.0f * static_cast<float>(i)}, 40});
@@ -99,7 +121,7 @@ std::vector<EditorText> EditorLayout::Texts(const EditorScreen& s) {
 json EditorLayout::ButtonObject(const EditorButton& b, const json& extraComponents) {
     json components = json::array({{{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {0, 0}},
                                     {"anchoredPosition", {b.centre.x, b.centre.y}}, {"sizeDelta", {b.size.x, b.size.y}}},
-                                   {{"type", "Image"}, {"sprite", {{"shape", "RoundedBox"}, {"cornerRadius", 0.3}}},
+                                   {{"type", "Image"}, {"sprite", {{"shape", "RoundedBox"}, {"cornerRadius", b.corner}}},
                                     {"color", b.color}, {"raycastTarget", !extraComponents.empty()}}});
     for (const json& c : extraComponents) components.push_back(c);
     json label = {{"name", "Label"},
@@ -114,7 +136,7 @@ json EditorLayout::ButtonObject(const EditorButton& b, const json& extraComponen
 
 json EditorLayout::Canvas(const std::vector<EditorButton>& buttons, const std::vector<EditorText>& texts) {
     json children = json::array();
-    for (const EditorButton& b : buttons) children.push_back(ButtonObject(b, json::array()));
+    for (const EditorButton& b : buttons) children.push_back(b.id == "name" ? NameField(b) : ButtonObject(b, json::array()));
     int n = 0;
     for (const EditorText& t : texts) {
         if (t.text.empty()) continue;

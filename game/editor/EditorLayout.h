@@ -24,6 +24,7 @@ struct EditorButton {
     engine::Vec2 size;
     std::string color = "#3A4A60";
     int fontSize = 34;
+    float corner = 0.3f;  // the rounding, a share of the shorter side
 
     [[nodiscard]] bool Contains(engine::Vec2 p) const {
         return p.x >= centre.x - size.x * 0.5f && p.x <= centre.x + size.x * 0.5f && p.y >= centre.y - size.y * 0.5f &&

@@ -15,6 +15,8 @@ void EditorOpener::OpenEditor() {
         s->Edit();
         return;
     }
+    // From a saved level's play: back to the level being made, if there is one.
+    if (s->ShowingMyLevels() && s->Mode() != EditorMode::Off && s->ResumeEditing()) return;
     std::string why;
     if (!s->OpenEmpty(why)) {
         engine::log::Warning("The level editor cannot open: " + why);

@@ -226,6 +226,16 @@ bool EditorSession::OpenMyLevels(std::string& why) {
     return true;
 }
 
+bool EditorSession::ResumeEditing() {
+    if (name_.empty() || tray_.Entries().empty()) return false;
+    myLevels_ = false;
+    InstallBuildList();
+    mode_ = EditorMode::Edit;
+    working_ = history_.Current();
+    engine_.LoadScene(editIndex_);
+    return true;
+}
+
 std::vector<EditorSession::SavedLevel> EditorSession::SavedLevels() const {
     std::vector<SavedLevel> out;
     std::error_code ec;
@@ -630,8 +640,9 @@ json EditorSession::PlaySceneJson() const {
     if (myLevels_) edit.label = "MINE";
     const json press = json::array({{{"type", "Button"}, {"onClick", json::array({{{"target", "EditorPlay"}, {"method", "BackToEditor"}}})}}});
     scene["objects"].push_back({{"name", "EditorPlay"}, {"components", json::array({{{"type", "EditorPlayOverlay"}}})}});
+    // Under the HUD's canvas, so the level list opens over the EDIT button.
     scene["objects"].push_back({{"name", "EditorPlayCanvas"},
-                                {"components", json::array({{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"sortingOrder", 15}}})},
+                                {"components", json::array({{{"type", "RectTransform"}}, {{"type", "Canvas"}, {"sortingOrder", 9}}})},
                                 {"children", json::array({EditorLayout::ButtonObject(edit, press)})}});
     return scene;
 }

@@ -67,6 +67,8 @@ public:
     // the list) as in any level, the best stars kept as "MyLevelStars_<name>".
     bool OpenMyLevels(std::string& why);
     void PlaySaved(const std::string& name);
+    // From the list back to the level being made, if there is one (nothing made is lost).
+    bool ResumeEditing();
     // The saved levels, by name, with their best stars and whether a solution proves them.
     struct SavedLevel {
         std::string name;

@@ -1,5 +1,6 @@
 #include "game/editor/EditorTypes.h"
 
+#include "game/editor/EditorNameField.h"
 #include "game/editor/EditorOpener.h"
 #include "game/editor/EditorPlayOverlay.h"
 #include "game/editor/LevelEditor.h"
@@ -12,6 +13,7 @@ void RegisterEditorTypes(engine::TypeRegistry& types) {
     types.RegisterComponent<EditorPlayOverlay>("EditorPlayOverlay");
     types.RegisterComponent<EditorOpener>("EditorOpener");
     types.RegisterComponent<MyLevelsList>("MyLevelsList");
+    types.RegisterComponent<EditorNameField>("EditorNameField");
 }
 
 }  // namespace VornGames::Editor

@@ -40,6 +40,7 @@ void MyLevelsList::Choose(const std::string& id) {
     engine::Engine& engine = GetEngine();
     EditorSession* s = EditorSession::Of(engine);
     if (id == "make") {
+        if (s->ResumeEditing()) return;
         std::string why;
         if (s->OpenEmpty(why)) s->ShowEdit();
         else engine::log::Warning("The level editor cannot open: " + why);

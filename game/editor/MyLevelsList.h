@@ -1,6 +1,6 @@
 #pragma once
 // The list of the player's saved levels: a tap on a row plays that level,
-// MAKE opens the editor on a new one, BACK goes back to the game's levels.
+// MAKE goes back to the level being made (or opens the editor on a new one), BACK goes back to the game's levels.
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"

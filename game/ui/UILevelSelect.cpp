@@ -6,9 +6,12 @@
 #include "engine/ui/UiTweens.h"
 #include "game/framework/LevelManager.h"
 #include "game/save/LevelProgress.h"
+#include "game/ui/LevelWorlds.h"
 #include "game/ui/UILevelContentController.h"
 #include "game/ui/UILevelSlot.h"
 
+#include <algorithm>
+#include <fmt/format.h>
 #include <string>
 
 namespace VornGames {
@@ -18,18 +21,20 @@ void UILevelSelect::Awake() {
     CreateSlots();
 }
 
-// One slot per level scene (build index 2 up), in rows of `columns` from the top.
+// One slot per level after the tutorial, each placed on its world's page in
+// rows of `columns` from the top; the pages not shown are inactive.
 void UILevelSelect::CreateSlots() {
     engine::RectTransform* content = scrollContent.Get();
     if (!content || !slotTemplate) return;
     engine::Engine& engine = GetEngine();
     const int cols = columns > 0 ? columns : 1;
-    for (int buildIndex = LevelManager::kFirstLevelScene; buildIndex < engine.SceneCount(); ++buildIndex) {
-        const int i = buildIndex - LevelManager::kFirstLevelScene;
+    for (int buildIndex = LevelWorlds::kFirstLevel; buildIndex < engine.SceneCount(); ++buildIndex) {
+        const int i = (buildIndex - LevelWorlds::kFirstLevel) % LevelWorlds::kLevelsPerWorld;
         engine::GameObject& copy = engine.Instantiate(slotTemplate->GetGameObject(), content);
-        copy.SetName("Level" + std::to_string(i + 1));
+        copy.SetName("Level" + std::to_string(LevelWorlds::LevelNumber(buildIndex)));
         auto* slot = copy.GetComponent<UILevelSlot>();
         if (!slot) continue;
+        slot->Show(buildIndex, LevelWorlds::LevelNumber(buildIndex), 0, true);  // the opening shows the progress
         if (auto* rect = dynamic_cast<engine::RectTransform*>(&copy.GetTransform())) {
             const float x = (static_cast<float>(i % cols) - static_cast<float>(cols - 1) * 0.5f) * slotSpacing.x;
             const float y = -(static_cast<float>(i / cols) + 0.5f) * slotSpacing.y;
@@ -43,9 +48,7 @@ void UILevelSelect::CreateSlots() {
         }
         slots_.emplace_back(slot);
     }
-    // The content is as tall as its rows, so the scroll view scrolls once they do not fit.
-    const int rows = (static_cast<int>(slots_.size()) + cols - 1) / cols;
-    content->SetSizeDelta({content->GetSizeDelta().x, static_cast<float>(rows) * slotSpacing.y});
+    ShowWorld(0);
 }
 
 std::vector<UILevelSlot*> UILevelSelect::Slots() const {
@@ -55,9 +58,78 @@ std::vector<UILevelSlot*> UILevelSelect::Slots() const {
     return out;
 }
 
+std::vector<UILevelSlot*> UILevelSelect::ShownSlots() const {
+    std::vector<UILevelSlot*> out;
+    for (UILevelSlot* s : Slots())
+        if (s->GetGameObject().IsActiveSelf()) out.push_back(s);
+    return out;
+}
+
+std::string UILevelSelect::WorldTitle(int index) const {
+    const std::string number = "WORLD " + std::to_string(index + 1);
+    if (index < 0 || index >= static_cast<int>(worldNames.size()) || worldNames[static_cast<std::size_t>(index)].empty())
+        return number;
+    return number + ": " + worldNames[static_cast<std::size_t>(index)];
+}
+
+// Only the page's slots are active, and they come first among the content's
+// children, so the opening grows them first; the content is as tall as their rows.
+void UILevelSelect::ShowWorld(int index) {
+    engine::Engine& engine = GetEngine();
+    const int count = LevelWorlds::Count(engine.SceneCount());
+    shownWorld_ = std::clamp(index, 0, std::max(count - 1, 0));
+    int place = 0;
+    for (UILevelSlot* slot : Slots()) {
+        const bool shown = LevelWorlds::WorldOf(slot->BuildIndex()) == shownWorld_;
+        engine::GameObject& o = slot->GetGameObject();
+        o.SetActive(shown);
+        if (!shown) continue;
+        o.GetTransform().SetSiblingIndex(place++);
+        if (open_) {  // a page turned in an open list shows at once
+            engine::tween::Kill(o.GetTransform());
+            o.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        }
+    }
+    if (engine::RectTransform* content = scrollContent.Get()) {
+        const int cols = columns > 0 ? columns : 1;
+        const int rows = (place + cols - 1) / cols;
+        content->SetSizeDelta({content->GetSizeDelta().x, static_cast<float>(rows) * slotSpacing.y});
+    }
+    if (open_) ShowProgress();
+    ShowWorldHeader();
+}
+
+// The title, the stars (or, for a world not open yet, what opens it), the
+// panel in the world's palette and the arrows that lead somewhere.
+void UILevelSelect::ShowWorldHeader() {
+    engine::Engine& engine = GetEngine();
+    const int count = LevelWorlds::Count(engine.SceneCount());
+    if (auto* title = worldTitle.Get()) title->SetText(WorldTitle(shownWorld_));
+    if (auto* stars = worldStars.Get()) {
+        if (count == 0) {
+            stars->SetText("");
+        } else if (LevelWorlds::IsOpen(engine.GetPrefs(), shownWorld_, engine.SceneCount())) {
+            const LevelWorld world = LevelWorlds::World(shownWorld_, engine.SceneCount());
+            stars->SetText(fmt::format("STARS {} / {}", LevelWorlds::StarsEarned(engine.GetPrefs(), world),
+                                       LevelWorlds::StarsAvailable(world)));
+        } else {
+            const LevelWorld before = LevelWorlds::World(shownWorld_ - 1, engine.SceneCount());
+            stars->SetText(fmt::format("NEEDS STARS ON {} IN WORLD {}", LevelWorlds::LevelsToOpenNext(before), shownWorld_));
+        }
+    }
+    if (auto* panel = worldPanel.Get(); panel && !worldPalettes.empty()) {
+        const auto& palette = worldPalettes[static_cast<std::size_t>(shownWorld_) % worldPalettes.size()];
+        if (palette) panel->SetColor(ColorPaletteSO::HexToColor(palette->DrawableWallColorHexCode()));
+    }
+    if (auto* previous = previousWorldButton.Get()) previous->GetGameObject().SetActive(shownWorld_ > 0);
+    if (auto* next = nextWorldButton.Get()) next->GetGameObject().SetActive(shownWorld_ + 1 < count);
+}
+
 void UILevelSelect::OpenLevelSelect() {
     if (open_) return;
     open_ = true;
+    const int active = LevelWorlds::WorldOf(GetEngine().ActiveBuildIndex());
+    ShowWorld(std::max(active, 0));
     ShowProgress();
     HideBottomBand(true);
     GetGameObject().GetTransform().SetAsLastSibling();  // over every other part of the HUD
@@ -73,15 +145,14 @@ void UILevelSelect::CloseLevelSelect() {
     HideBottomBand(false);
 }
 
-// The slot's number is the level's place in the build: the first level is 1.
+// The slot's number is the level's place after the tutorial: build index 3 is 1.
 void UILevelSelect::ShowProgress() {
-    engine::PreferenceStore& prefs = GetEngine().GetPrefs();
-    const int furthest = LevelProgress::FurthestLevel(prefs);
-    int buildIndex = LevelManager::kFirstLevelScene;
+    engine::Engine& engine = GetEngine();
+    const engine::PreferenceStore& prefs = engine.GetPrefs();
     for (UILevelSlot* slot : Slots()) {
-        slot->Show(buildIndex, buildIndex - LevelManager::kFirstLevelScene + 1, LevelProgress::BestStars(prefs, buildIndex),
-                   buildIndex > furthest);
-        ++buildIndex;
+        const int buildIndex = slot->BuildIndex();
+        slot->Show(buildIndex, LevelWorlds::LevelNumber(buildIndex), LevelProgress::BestStars(prefs, buildIndex),
+                   !LevelWorlds::CanChoose(prefs, buildIndex, engine.SceneCount()));
     }
 }
 
@@ -127,8 +198,8 @@ void UILevelSelect::ResetOpening() {
 
 void UILevelSelect::ChooseLevel(int buildIndex) {
     engine::Engine& engine = GetEngine();
-    if (!open_ || buildIndex < LevelManager::kFirstLevelScene || buildIndex >= engine.SceneCount()) return;
-    if (buildIndex > LevelProgress::FurthestLevel(engine.GetPrefs())) {
+    if (!open_ || buildIndex < LevelWorlds::kFirstLevel || buildIndex >= engine.SceneCount()) return;
+    if (!LevelWorlds::CanChoose(engine.GetPrefs(), buildIndex, engine.SceneCount())) {
         Refuse(buildIndex);
         return;
     }
@@ -137,13 +208,26 @@ void UILevelSelect::ChooseLevel(int buildIndex) {
     engine.LoadScene(buildIndex);
 }
 
+// What a locked slot says: the world to star first, the tutorial, or the level to finish.
+std::string UILevelSelect::RefusalFor(int buildIndex) const {
+    engine::Engine& engine = GetEngine();
+    const int index = LevelWorlds::WorldOf(buildIndex);
+    if (!LevelWorlds::IsOpen(engine.GetPrefs(), index, engine.SceneCount())) {
+        const LevelWorld before = LevelWorlds::World(index - 1, engine.SceneCount());
+        return fmt::format("LOCKED: STAR {} LEVELS OF WORLD {}", LevelWorlds::LevelsToOpenNext(before), index);
+    }
+    const int furthest = LevelProgress::FurthestLevel(engine.GetPrefs());
+    if (furthest < LevelWorlds::kFirstLevel) return "LOCKED: FINISH THE TUTORIAL FIRST";
+    const int toFinish = std::max(furthest, LevelWorlds::World(index, engine.SceneCount()).first);
+    return "LOCKED: FINISH LEVEL " + std::to_string(LevelWorlds::LevelNumber(toFinish)) + " FIRST";
+}
+
 void UILevelSelect::Refuse(int buildIndex) {
     for (UILevelSlot* slot : Slots())
         if (slot->BuildIndex() == buildIndex) slot->Refuse();
     engine::UiText* text = refusalText.Get();
     if (!text) return;
-    const int furthest = LevelProgress::FurthestLevel(GetEngine().GetPrefs());
-    text->SetText("LOCKED: FINISH LEVEL " + std::to_string(furthest - LevelManager::kFirstLevelScene + 1) + " FIRST");
+    text->SetText(RefusalFor(buildIndex));
     engine::tween::Kill(*text);
     text->GetGameObject().SetActive(true);
     text->SetAlpha(1.0f);

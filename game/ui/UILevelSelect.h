@@ -1,6 +1,10 @@
 #pragma once
-// The level list: a slot for every level of the build with its number and the
-// best stars reached there; slots past the furthest level reached are locked.
+// The level list, one world a page (see LevelWorlds for the grouping and the
+// rule that opens a world): the world's name and palette, the stars earned in
+// it out of those it holds, and a slot for each of its levels with its number
+// and the best stars reached there. Slots the player may not choose yet (past
+// the furthest level reached, or in a world not open) are locked. The arrows
+// step between the worlds; the list opens on the world of the level played.
 // Opening the list plays the level menu's opening animation and draws it over
 // the whole HUD; the HUD's buttons of the bottom band (palette, gravity,
 // RETRY, NEXT) are hidden while it is open, so none shows over BACK. The list
@@ -12,11 +16,16 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
+#include "game/gameplay/ColorPaletteSO.h"
 #include "game/ui/UILevelContentController.h"
 #include "game/ui/UILevelSlot.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace VornGames {
@@ -35,9 +44,18 @@ public:
             .Field("scrollContent", &UILevelSelect::scrollContent)
             .Field("columns", &UILevelSelect::columns)
             .Field("slotSpacing", &UILevelSelect::slotSpacing)
-            .Field("refusalText", &UILevelSelect::refusalText);
+            .Field("refusalText", &UILevelSelect::refusalText)
+            .Field("worldTitle", &UILevelSelect::worldTitle)
+            .Field("worldStars", &UILevelSelect::worldStars)
+            .Field("worldPanel", &UILevelSelect::worldPanel)
+            .Field("previousWorldButton", &UILevelSelect::previousWorldButton)
+            .Field("nextWorldButton", &UILevelSelect::nextWorldButton)
+            .Field("worldNames", &UILevelSelect::worldNames)
+            .Field("worldPalettes", &UILevelSelect::worldPalettes);
         t.Action("OpenLevelSelect", &UILevelSelect::OpenLevelSelect);
         t.Action("CloseLevelSelect", &UILevelSelect::CloseLevelSelect);
+        t.Action("ShowPreviousWorld", &UILevelSelect::ShowPreviousWorld);
+        t.Action("ShowNextWorld", &UILevelSelect::ShowNextWorld);
     }
 
     // Shows the list with the stored progress and plays its opening.
@@ -46,10 +64,18 @@ public:
     void CloseLevelSelect();
     // Opens the level at `buildIndex` if its slot is reached; a locked one refuses.
     void ChooseLevel(int buildIndex);
+    // Turns the page to world `index` (0-based; kept inside the worlds the build has).
+    void ShowWorld(int index);
+    void ShowPreviousWorld() { ShowWorld(shownWorld_ - 1); }
+    void ShowNextWorld() { ShowWorld(shownWorld_ + 1); }
 
     [[nodiscard]] bool IsOpen() const { return open_; }
-    // The slots, first level first.
+    [[nodiscard]] int ShownWorld() const { return shownWorld_; }
+    // The world's title as shown: "WORLD 1: DUSK", or "WORLD 4" past the names given.
+    [[nodiscard]] std::string WorldTitle(int index) const;
+    // Every slot, first level first, and those of the page shown.
     [[nodiscard]] std::vector<UILevelSlot*> Slots() const;
+    [[nodiscard]] std::vector<UILevelSlot*> ShownSlots() const;
 
 protected:
     void Awake() override;
@@ -60,6 +86,8 @@ private:
     void HideBottomBand(bool hide);
     void ResetOpening();
     void Refuse(int buildIndex);
+    [[nodiscard]] std::string RefusalFor(int buildIndex) const;
+    void ShowWorldHeader();
 
     engine::Handle<UILevelSlot> slotTemplate;
     engine::Handle<UILevelContentController> levelContentController;
@@ -70,11 +98,19 @@ private:
     int columns = 5;
     engine::Vec2 slotSpacing{190.0f, 190.0f};  // logical pixels between slot centres
     engine::Handle<engine::UiText> refusalText;  // shown for a moment when a locked slot is pressed
+    engine::Handle<engine::UiText> worldTitle;   // the page's world
+    engine::Handle<engine::UiText> worldStars;   // its stars, or what opens it
+    engine::Handle<engine::Image> worldPanel;    // painted the world's drawable-wall colour
+    engine::Handle<engine::Button> previousWorldButton;  // hidden on the first world
+    engine::Handle<engine::Button> nextWorldButton;      // hidden on the last world
+    std::vector<std::string> worldNames;                 // world 1 first
+    std::vector<std::shared_ptr<ColorPaletteSO>> worldPalettes;  // world 1 first; the list repeats past its end
 
     std::vector<engine::Handle<UILevelSlot>> slots_;
     std::vector<engine::Handle<engine::GameObject>> hiddenBand_;  // bottom-band buttons hidden while open
     float scrollRectHiddenX_ = 0.0f;
     bool open_ = false;
+    int shownWorld_ = 0;
 };
 
 }  // namespace VornGames

@@ -764,6 +764,229 @@ def sliding_lid(L):
     L.solution.wait(2.5)
     L.solution.pull(lid)
     L.solution.pull(water)
+# ---------------------------------------------------------------- fans and moving platforms
+
+@level(55, "Crosswind", "a fan blows the balls sideways through a window")
+def crosswind(L):
+    pin = L.hopper(-2.6, 5.6, 1.3, balls=("W", 10, 3))
+    L.box(-4.3, -5.4, 0.15, 6.4, name="VaultWall")
+    L.seg((0.3, -2.0), (-4.45, -2.75), name="Roof")
+    L.box(0.3, -6.9, 0.15, 3.4, name="VaultWall")
+    L.box(2.375, -5.25, 4.15, 0.15, name="Shelf")
+    L.seg((0.25, -6.1), (-0.75, -6.6), name="Chute")
+    L.seg((-4.25, -6.1), (-3.45, -6.6), name="Chute")
+    L.cup("W", -2.1, -7.9, 2.4, 1.3)
+    L.fan(3.95, -3.65, 2.9, 3.6, 16, rotation=90)
+    L.budget = 7.2
+    L.stars = (30, 60, 80)
+    L.solution.stroke((-3.4, 4.6), (0.9, -0.6))
+    L.solution.pull(pin)
+
+
+@level(56, "Updraft", "a rising column of air lifts water to a high cup")
+def updraft(L):
+    pin = L.hopper(-2.8, 6.0, 1.3, balls=("W", 10, 3))
+    L.fan(0, -3.5, 1.6, 6.5, 15)
+    L.box(0.875, -0.8, 0.15, 5.4, name="Chimney")
+    L.box(-0.875, 0.75, 0.15, 2.5, name="Chimney")
+    L.seg((-1.1, 3.2), (2.1, 4.8), name="Deflector")
+    L.seg((0.8, 2.3), (2.3, 1.75), name="Ramp")
+    L.cup("W", 3.3, 0.2, 1.6, 1.3)
+    L.budget = 8.6
+    L.stars = (30, 60, 80)
+    L.solution.stroke((-3.6, 4.9), (-0.95, -3.0))
+    L.solution.pull(pin)
+
+
+@level(57, "Gusts", "a fan on a timer: cross it while it rests")
+def gusts(L):
+    pin = L.hopper(-2.6, 6.0, 1.3, balls=("W", 10, 3))
+    L.tray(-1.2, -6.6, 3.2, 0.8, balls=("L", 7, 7))
+    L.cup("W", 3.0, -7.0, 1.8, 1.4, counter=(0, -0.15))
+    L.fan(3.95, -3.3, 3.0, 5.6, 40, rotation=90, timer=(3.5, 2.0))
+    L.budget = 8.9
+    L.stars = (30, 60, 80)
+    L.solution.stroke((-3.4, 4.6), (1.2, -0.9), (2.4, -1.4))
+    L.solution.frame = max(L.solution.frame, 115)  # the water drops past the fan in its first rest
+    L.solution.pull(pin)
+
+
+@level(58, "Fan switch", "press the fan between the lava and the water")
+def fan_switch(L):
+    from kit import px
+    lava = L.hopper(-3.1, 6.5, 1.0, 1.5, balls=("L", 6, 2))
+    water = L.hopper(-1.35, 4.6, 1.3, 1.4, balls=("W", 8, 3))
+    L.fan(-0.1, -3.0, 3.0, 4.0, 45, rotation=-90, starts_on=False, button=True)
+    L.seg((-0.1, 0.6), (0.4, -0.5), name="Funnel")
+    L.seg((2.0, 1.9), (1.4, -0.5), name="Funnel")
+    L.box(1.95, -7.2, 0.15, 2.8, name="Divider")
+    L.box(4.0, -3.3, 0.15, 4.6, name="Backboard")
+    L.cup("L", 0.75, -7.4, 1.8, 1.2)
+    L.cup("W", 3.1, -7.2, 1.7, 1.4)
+    L.no_draw(1.5, 4.45, -5.2, 2.0)
+    L.budget = 8
+    L.stars = (30, 60, 80)
+    L.tracking = 14
+    L.solution.stroke((-3.8, 4.6), (0.6, 1.2))
+    L.solution.pull(lava)
+    L.solution.wait(3)
+    L.solution.press(px(-0.35, -3.0), 0)
+    L.solution.wait(0.3)
+    L.solution.pull(water)
+
+
+@level(59, "Lift", "a moving platform carries water up to a high cup")
+def lift(L):
+    from kit import PLATFORM
+    pin = L.hopper(-2.6, 6.0, 1.3, balls=("W", 9, 3))
+    bar = L.platform(1.35, -6.0, 2.1, [(0, 8.0)], 2.0, wait=4.0, rotation=-15)
+    bar["children"] = [{"name": "BackLip", "layer": "Obstacle", "position": [-0.99, 0.3], "components": [
+        {"type": "BoxCollider2D", "size": [0.12, 0.5]},
+        {"type": "SpriteRenderer", "shape": "RoundedBox", "size": [0.12, 0.5], "color": PLATFORM, "cornerRadius": 0.5,
+         "sortingOrder": 2}]}]
+    L.box(2.5, -2.6, 0.15, 8.4, name="Shaft")
+    L.seg((2.45, 1.62), (3.2, 1.15), name="Chute")
+    L.box(4.35, 0.9, 0.15, 2.4, name="Backboard")
+    L.cup("W", 3.45, -1.0, 1.5, 1.7, counter=(0, -2.9))
+    L.budget = 11
+    L.stars = (30, 60, 80)
+    L.solution.stroke((-3.8, 5.2), (0.75, -4.6))
+    L.solution.pull(pin)  # at once: the water lands while the lift waits at the bottom
+
+
+@level(60, "Rising bridge", "cross while the moving bridge is up")
+def rising_bridge(L):
+    pin = L.hopper(-2.8, 6.0, 1.3, balls=("W", 10, 3))
+    L.tray(-2.9, -7.3, 2.4, 0.7, balls=("L", 5, 5))
+    L.seg((-2.3, -1.75), (-0.62, -2.42), name="Shelf")
+    L.platform(0.3, -2.6, 1.75, [(0, -3.0)], 1.2, wait=3.0, rotation=-12)
+    L.seg((1.22, -2.78), (2.8, -3.45), name="Shelf")
+    L.tray(0.3, -7.6, 1.9, 0.6, balls=("L", 4, 4))
+    L.cup("W", 3.5, -5.3, 1.4, 1.3, counter=(0, -2.6))
+    L.box(4.35, -3.6, 0.15, 2.6, name="Backboard")
+    L.no_draw(-0.6, 1.2, -7.0, 6.0)
+    L.budget = 6.8
+    L.stars = (30, 60, 80)
+    L.solution.stroke((-3.6, 4.8), (-2.1, -1.45))
+    L.solution.frame = max(L.solution.frame, 570)  # the water reaches the gap as the bridge comes up again
+    L.solution.pull(pin)
+
+
+@level(61, "Lift and gust", "the lift brings the water up into the wind")
+def lift_and_gust(L):
+    from kit import PLATFORM
+    pin = L.hopper(-3.2, 6.0, 1.3, balls=("W", 10, 3))
+    L.tray(-3.1, -7.3, 2.4, 0.7, balls=("L", 5, 5))
+    bar = L.platform(1.55, -6.0, 2.3, [(0, 10.0)], 2.0, wait=4.5, rotation=-12)
+    bar["children"] = [{"name": "Lip", "layer": "Obstacle", "position": [1.09, 0.3], "components": [
+        {"type": "BoxCollider2D", "size": [0.12, 0.5]},
+        {"type": "SpriteRenderer", "shape": "RoundedBox", "size": [0.12, 0.5], "color": PLATFORM, "cornerRadius": 0.5,
+         "sortingOrder": 2}]}]
+    L.box(2.8, -1.7, 0.15, 10.6, name="Shaft")
+    L.box(0.3, -6.3, 0.15, 2.2, name="Shaft")
+    L.fan(3.95, 4.95, 1.5, 5.0, 22, rotation=90)
+    L.box(-1.55, 4.9, 0.15, 2.2, name="Backstop")
+    L.box(0.6, 6.07, 4.45, 0.15, name="Ceiling")
+    L.cup("W", -0.7, 2.0, 1.6, 1.8, counter=(0, -3.1))
+    L.budget = 12
+    L.stars = (30, 60, 80)
+    L.solution.stroke((-4.35, 5.3), (1.0, -4.6))
+    L.solution.pull(pin)  # at once: the water lands while the lift waits at the bottom
+
+
+@level(62, "Descent", "the lift lowers the water where no line may go")
+def descent(L):
+    from kit import PLATFORM
+    pin = L.hopper(-3.2, 6.0, 1.3, balls=("W", 9, 3))
+    L.tray(-3.0, -7.3, 2.6, 0.7, balls=("L", 6, 6))
+    bar = L.platform(1.75, 2.6, 2.1, [(0, -7.8)], 2.0, wait=4.0, rotation=-15)
+    bar["children"] = [{"name": "BackLip", "layer": "Obstacle", "position": [-0.99, 0.3], "components": [
+        {"type": "BoxCollider2D", "size": [0.12, 0.5]},
+        {"type": "SpriteRenderer", "shape": "RoundedBox", "size": [0.12, 0.5], "color": PLATFORM, "cornerRadius": 0.5,
+         "sortingOrder": 2}]}]
+    L.box(2.9, -0.55, 0.15, 7.7, name="Shaft")
+    L.seg((2.82, -5.65), (3.2, -5.9), name="Chute")
+    L.cup("W", 3.55, -7.7, 1.5, 1.7, counter=(-2.45, -1.2))
+    L.no_draw(0.45, 4.45, -8.6, 1.6)
+    L.budget = 6.0
+    L.stars = (30, 60, 80)
+    L.solution.stroke((-4.35, 5.3), (0.9, 3.25))
+    L.solution.pull(pin)  # at once: the water lands while the lift waits at the top
+
+
+@level(47, "Layover", "a pin holds the water while the ink is drawn again")
+def layover(L):
+    water = L.hopper(-3.0, 6.3, 1.0, balls=("W", 8, 2))
+    layover = L.hopper(0.6, 1.4, 1.0)
+    L.box(1.175, 3.9, 0.15, 1.4, name="Backstop")
+    L.cup("W", 3.2, -2.6, 1.6, 1.4)
+    L.budget = 4.5
+    L.stars = (30, 60, 85)
+    L.solution.stroke((-3.6, 5.6), (0.05, 3.45))
+    L.solution.pull(water)
+    L.solution.wait(3)
+    L.solution.stroke((-0.5, 0.7), (2.6, -1.2))
+    L.solution.pull(layover)
+
+
+@level(48, "Sealed portal", "lava burns the plank over the portal before the water comes")
+def sealed_portal(L):
+    lava = L.hopper(-3.3, 6.2, 1.0, balls=("L", 4, 2))
+    water = L.hopper(-0.9, 6.2, 1.0, balls=("W", 8, 2))
+    L.tray(3.2, 1.0, 1.6, 0.9)
+    L.wood(3.2, 1.975, 1.9, 0.15)
+    L.seg((4.3, 3.6), (4.3, 2.1), name="Backstop")
+    L.teleporter((3.2, 1.5), 0.5, (-3.0, -1.0))
+    L.box(-1.35, -3.6, 0.15, 7.8, name="Vault")
+    L.box(-2.875, 0.3, 3.15, 0.15, name="Vault")
+    L.cup("W", -3.0, -7.2, 1.8, 1.4)
+    L.budget = 8
+    L.solution.stroke((-3.9, 5.3), (2.2, 2.35))
+    L.solution.pull(lava)
+    L.solution.wait(3)
+    L.solution.pull(water)
+
+
+@level(49, "Ridge", "one bent stroke parts the lava from the water")
+def ridge(L):
+    lava = L.hopper(-1.6, 6.4, 0.8, 1.4, balls=("L", 4, 2))
+    water = L.hopper(1.0, 6.4, 0.8, 1.4, balls=("W", 6, 2))
+    L.cup("L", -3.5, -2.2, 1.4, 1.4, counter=(1.1, 0))
+    L.cup("W", 3.5, -2.2, 1.4, 1.4, counter=(-1.1, 0))
+    L.seg((-4.1, 1.8), (-4.1, -0.4), name="Side")
+    L.seg((4.1, 1.8), (4.1, -0.4), name="Side")
+    L.budget = 9
+    L.solution.stroke((-3.3, 0.4), (-0.3, 3.0), (3.3, 0.4))
+    L.solution.pull(lava)
+    L.solution.pull(water)
+
+
+@level(50, "Valley", "flip: one valley parts the lava from the water on the way up")
+def valley(L):
+    L.tray(-1.2, -6.0, 1.2, 0.8, balls=("L", 4, 2))
+    L.tray(1.2, -6.0, 1.2, 0.8, balls=("W", 6, 2))
+    L.cup("L", -3.5, 7.6, 1.4, 1.4, inverted=True, counter=(1.1, 0))
+    L.cup("W", 3.5, 7.6, 1.4, 1.4, inverted=True, counter=(-1.1, 0))
+    L.seg((-4.15, 3.6), (-4.15, 5.9), name="Side")
+    L.seg((4.15, 3.6), (4.15, 5.9), name="Side")
+    L.gravity_button = True
+    L.budget = 10
+    L.solution.stroke((-3.1, 4.3), (0.0, 1.6), (3.1, 4.3))
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+
+@level(51, "Low ceiling", "when everything falls up, a pin is a ceiling")
+def low_ceiling(L):
+    L.tray(-2.6, -4.0, 1.6, 1.25, balls=("W", 8, 3))
+    ceiling = Pin(*L.pin(-3.6, -1.4, -2.45, name="Ceiling"))
+    L.seg((-4.4, 0.6), (-0.6, 1.8), name="Roof")
+    L.cup("W", -3.2, 7.6, 1.8, 1.4, inverted=True, counter=(2.6, 0))
+    L.gravity_button = True
+    L.budget = 7.5
+    L.solution.stroke((1.6, 1.3), (-2.5, 6.1))
+    L.solution.press(GRAVITY_BUTTON, 0)
+    L.solution.wait(1)
+    L.solution.pull(ceiling)
 
 
 # ---------------------------------------------------------------- a new level

@@ -22,8 +22,9 @@ PALETTES = [("PaletteDusk", "#1E2A38", "#2C3E50", "#ECF0F1"),
 
 
 def palette_of(level):
-    """Levels 2-12 dusk, 13-23 mint, 24 up ember: the group's look, and the order the HUD steps through."""
-    first = min((level.number - 2) // 11, len(PALETTES) - 1)
+    """The level's world's palette first (the tutorial and world 1, build indices 2-22, dusk;
+    world 2, 23-42, mint; world 3, 43 up, ember), then the order the HUD steps through."""
+    first = min(max(level.number - 3, 0) // 20, len(PALETTES) - 1)
     return PALETTES[first:] + PALETTES[:first]
 
 

@@ -11,7 +11,7 @@ dir=$1
 failed=0
 checked=0
 for spec in "physics_world:BM_EngineVsBareBox2D/60|BM_RestingWorldVsBareBox2D" \
-            "gameplay_level:BM_GameLevelVsBareBox2D" \
+            "gameplay_level:BM_GameLevel" \
             "ball_landing:BM_ThousandBallsLanding"; do
   program=${spec%%:*}
   filter=${spec#*:}

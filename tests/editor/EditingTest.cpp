@@ -143,3 +143,33 @@ TEST_F(EditorFixture, TheTraysObjectEntriesPlaceAFanAndAPlatformThatLoad) {
 
 }  // namespace
 }  // namespace editortest
+
+#include "engine/ui/InputField.h"
+
+namespace editortest {
+namespace {
+
+// The name typed in the LEVEL panel names the saved files; a name that could leave the folder is refused.
+TEST_F(EditorFixture, TheTypedNameNamesTheLevelOnlyWhenItIsPlain) {
+    Tap(Tool(kLevel));
+    auto type = [&](const std::string& text) {
+        engine::GameObject* object = engine_->Find("EditorCanvas/NameField");
+        ASSERT_NE(object, nullptr);
+        auto* field = object->GetComponent<engine::InputField>();
+        field->ActivateInputField();
+        field->SetText(text);
+        field->Submit();
+        engine_->RunFrames(2);
+    };
+    type("my tower");
+    EXPECT_EQ(session_->Name(), "my_tower");
+    type("../../prefs");
+    EXPECT_EQ(session_->Name(), "my_tower");
+    EXPECT_NE(session_->Status().find("LETTERS, DIGITS"), std::string::npos) << session_->Status();
+    ASSERT_FALSE(session_->Place(*session_->Tray().Find("hopper"), {0.0f, 4.0f}).empty());  // balls for the cup
+    Tap(Tool(kSave));
+    EXPECT_TRUE(std::filesystem::exists(data_.Path() / "levels" / "my_tower.json")) << session_->Status();
+}
+
+}  // namespace
+}  // namespace editortest

@@ -176,6 +176,11 @@ TEST_F(PlayAndSave, ASavedLevelIsInMyLevelsAndPlaysLikeAShippedOneKeepingItsOwnB
     EXPECT_EQ(session_->SavedLevels()[0].bestStars, 3);
     EXPECT_NE(Prefs().find("MyLevelStars_level_1"), std::string::npos) << "kept on disk, under its own key";
     EXPECT_EQ(Prefs().find(fmt::format("BestStars_{:03d}", session_->PlayIndex())), std::string::npos);
+
+    const json made = session_->Level();
+    Tap({250.0f, 150.0f});  // MAKE: back to the level being made, nothing lost
+    ASSERT_EQ(session_->Mode(), EditorMode::Edit);
+    EXPECT_EQ(session_->Level(), made);
 }
 
 }  // namespace

@@ -73,6 +73,15 @@ function findChromium() {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// A step that has not ended within `ms` fails the test, naming the step.
+function within(ms, promise, what) {
+  let timer;
+  const late = new Promise((resolve) => {
+    timer = setTimeout(() => finish(1, `browser_test: ${what} did not end within ${ms / 1000} s`), ms);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
 // The first line a child prints that matches `pattern`, within `ms`.
 function firstMatch(stream, pattern, ms) {
   return new Promise((resolve) => {
@@ -121,7 +130,7 @@ class Browser {
       '--headless=new', '--disable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
       '--disable-quic', '--no-first-run', '--no-default-browser-check', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required',
-      '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+      '--disable-background-timer-throttling', '--disable-renderer-backgrounding', '--disable-back-forward-cache',
       `--user-data-dir=${profile}`, '--remote-debugging-port=0', `--window-size=${WIDTH},${HEIGHT}`, 'about:blank',
     ];
     // Chromium refuses to start as root with its sandbox on; the project's users are not root.
@@ -500,12 +509,15 @@ async function main() {
     ];
     const reports = (lines) => lines.filter((l) => /damaged|could not keep the saves/.test(l));
     for (const c of cases) {
+      // The game's page goes first, so nothing holds the store open.
+      await page.send('Page.navigate', { url: 'about:blank' });
       await page.send('Network.setBlockedURLs', { urls: ['*brimful.js'] });
       await page.send('Page.navigate', { url: `${address}index.html` });
-      await page.evaluate(`new Promise((resolve, reject) => {
+      await within(30000, page.evaluate(`new Promise((resolve, reject) => {
         const name = '${dataFolder}';
         const gone = indexedDB.deleteDatabase(name);
         gone.onerror = () => reject(gone.error);
+        gone.onblocked = () => console.log('the store is held open elsewhere: waiting');
         gone.onsuccess = () => {
           const open = indexedDB.open(name, 21);
           const records = ${JSON.stringify(c.records)};
@@ -526,20 +538,21 @@ async function main() {
             t.onerror = () => reject(t.error);
           };
         };
-      })`);
+      })`), `writing ${c.what}`);
       await page.send('Network.setBlockedURLs', { urls: [] });
       const before = page.lines.length;
       await openGame(page, address, '');
-      await untilFrame(page, 30);
+      await within(30000, untilFrame(page, 30), `the game's frames after ${c.what}`);
       const said = reports(page.lines.slice(before));
       console.log(`${c.what}: ${JSON.stringify(said)}`);
       if (said.length !== 1 || !c.report.test(said[0])) finish(1, `browser_test: ${c.what} was not reported once`);
       if (!(await page.evaluate(c.check))) finish(1, `browser_test: ${c.what} was not read as the desktop reads it`);
       // The next write-back leaves a sound store: the game opens it again without a word.
-      await page.evaluate('new Promise((resolve) => { Module.onBrimfulSaved = resolve; Module.brimfulWriteBack(); })');
+      await within(30000, page.evaluate('new Promise((resolve) => { Module.onBrimfulSaved = resolve; Module.brimfulWriteBack(); })'),
+        `the write-back after ${c.what}`);
       const again = page.lines.length;
       await openGame(page, address, '');
-      await untilFrame(page, 30);
+      await within(30000, untilFrame(page, 30), `the game's frames on reopening after ${c.what}`);
       const second = reports(page.lines.slice(again));
       if (second.length) finish(1, `browser_test: after ${c.what} the store stayed damaged: ${second.join(' / ')}`);
     }
@@ -581,7 +594,9 @@ async function main() {
       const mean = list.reduce((a, b) => a + b, 0) / list.length;
       return `mean ${mean.toFixed(2)} ms, median ${sorted[sorted.length >> 1].toFixed(2)} ms, 95th ${sorted[Math.floor(sorted.length * 0.95)].toFixed(2)} ms`;
     };
-    console.log(`stress demo: ${times.gaps.length} frames in 5 s (${(times.gaps.length / 5).toFixed(1)} a second)`);
+    const drawing = await page.evaluate(
+      "typeof CanvasRenderingContext2D !== 'undefined' && Module.ctx instanceof CanvasRenderingContext2D ? 'SDL software renderer, 2D canvas' : 'WebGL'");
+    console.log(`stress demo (${drawing}): ${times.gaps.length} frames in 5 s (${(times.gaps.length / 5).toFixed(1)} a second)`);
     console.log(`  frame to frame: ${stats(times.gaps)}`);
     console.log(`  the game's work in a frame: ${stats(times.work)}`);
     finish(0);

@@ -177,3 +177,26 @@ TEST(PreferenceStore, AFolderOrFifoAtTheStoreIsNamedAndTheCopyLoaded) {
 }
 
 }  // namespace
+
+// A trial run's changes stay in memory and go at Release; the file never sees them.
+TEST(PreferenceStore, HeldChangesNeverReachTheDiskAndReleaseGivesTheRecordsBack) {
+    testsupport::TempFolder dir;
+    engine::PreferenceStore prefs(dir.Path());
+    prefs.SetInt("Scene", 5);
+    prefs.SetString("Nickname", "Ada");
+    const std::string before = testsupport::ReadText(dir / "prefs.json");
+    prefs.Hold();
+    prefs.Hold();  // the first picture is the one kept
+    prefs.SetInt("Scene", 63);
+    prefs.SetInt("BestStars_063", 3);
+    prefs.DeleteKey("Nickname");
+    EXPECT_EQ(prefs.GetInt("Scene"), 63);
+    EXPECT_EQ(testsupport::ReadText(dir / "prefs.json"), before);
+    prefs.Release();
+    EXPECT_FALSE(prefs.Held());
+    EXPECT_EQ(prefs.GetInt("Scene"), 5);
+    EXPECT_FALSE(prefs.HasKey("BestStars_063"));
+    EXPECT_EQ(prefs.GetString("Nickname"), "Ada");
+    prefs.SetInt("Scene", 6);  // writes through again
+    EXPECT_EQ(engine::PreferenceStore(dir.Path()).GetInt("Scene"), 6);
+}

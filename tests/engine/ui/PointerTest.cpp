@@ -101,6 +101,27 @@ TEST_F(Pointers, MaskedAwayPartsTakeNoPress) {
     EXPECT_EQ(log, "Row:down Row:up ") << "not maskable: not cut";
 }
 
+// A whole map of points at once finds what each lookup alone finds: the topmost
+// target, nothing where a mask cuts or nothing is, a child under its parent's mask.
+TEST_F(Pointers, RaycastEachFindsWhatRaycastFindsPointByPoint) {
+    Target("Back", nullptr, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 400}});
+    Target("Front", nullptr, {{0, 0}, {0, 0}, {0, 0}, {300, 300}, {400, 400}});
+    engine::RectTransform& view = Rect("View", nullptr, {{0, 0}, {0, 0}, {0, 0}, {800, 0}, {200, 200}});
+    view.GetGameObject().AddComponent<engine::RectMask2D>();
+    Target("Row", &view, {{0, 0}, {0, 0}, {0, 0}, {0, 150}, {200, 200}});
+    engine.RunFrame();
+    const std::vector<Vec2> points{{200, 200}, {400, 400}, {650, 650}, {900, 180}, {900, 250}, {1000, 1000}, {50, 50}};
+    const std::vector<engine::Graphic*> each = ui.RaycastEach(points);
+    ASSERT_EQ(each.size(), points.size());
+    int hits = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(each[i], ui.Raycast(points[i])) << points[i].x << ", " << points[i].y;
+        hits += each[i] != nullptr;
+    }
+    EXPECT_EQ(hits, 4) << "back, front twice (on top where they overlap), the row inside its view";
+    EXPECT_TRUE(ui.RaycastEach({}).empty());
+}
+
 class Buttons : public uitest::UiTest {
 protected:
     int clicks = 0;

@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/BallCollector.h"
 #include "game/gameplay/BallCollectorCountDisplayer.h"
+#include "game/gameplay/Fan.h"
+#include "game/gameplay/MovingPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -72,9 +74,29 @@ bool Under(const engine::GameObject& object, const engine::GameObject& root) {
     return false;
 }
 
-// Everything drawn under "Level": sprites, meshes and text, as world outlines.
+// Everything drawn under "Level": sprites, meshes, text, a fan's air and
+// housing, and a moving bar wherever its path takes it, as world outlines.
 std::vector<Drawn> DrawnUnder(engine::Engine& engine, const engine::GameObject& level) {
     std::vector<Drawn> drawn;
+    for (auto* fan : engine.FindObjectsOfType<VornGames::Fan>()) {
+        if (!Under(fan->GetGameObject(), level)) continue;
+        drawn.push_back({fan->GetGameObject().GetPath() + " (air)", fan->ZoneCorners()});
+        drawn.push_back({fan->GetGameObject().GetPath() + " (housing)", fan->HousingCorners()});
+    }
+    for (auto* bar : engine.FindObjectsOfType<VornGames::MovingPlatform>()) {
+        if (!Under(bar->GetGameObject(), level)) continue;
+        const engine::Vec3 at = bar->GetTransform().GetPosition();
+        std::vector<engine::BoxCollider2D*> boxes;
+        bar->GetGameObject().GetComponentsInChildren(boxes);
+        for (auto* box : boxes) {
+            const Quad here = BoxOutline(box->GetTransform(), box->GetSize(), box->GetOffset());
+            for (const Vec2 point : bar->PathPoints()) {
+                Quad moved;
+                for (const Vec2 v : here) moved.push_back({v.x + point.x - at.x, v.y + point.y - at.y});
+                drawn.push_back({box->GetGameObject().GetPath() + " (on its path)", moved});
+            }
+        }
+    }
     for (auto* s : engine.FindObjectsOfType<engine::SpriteRenderer>())
         if (Under(s->GetGameObject(), level)) drawn.push_back({s->GetGameObject().GetPath(), BoxOutline(s->GetTransform(), s->GetSize())});
     for (auto* m : engine.FindObjectsOfType<engine::MeshRenderer>()) {

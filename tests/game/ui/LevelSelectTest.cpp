@@ -32,14 +32,14 @@ TEST_F(LevelSelect, EachLevelKeepsTheBestStarsEverReachedThere) {
 }
 
 TEST_F(LevelSelect, SlotsShowTheLevelsAndLockThosePastTheFurthestReached) {
-    e.GetPrefs().SetInt("BestStars_002", 3);
-    Start(3);
-    EXPECT_EQ(Pref("FurthestLevel"), 3) << "opening a level reaches it";
+    e.GetPrefs().SetInt("BestStars_003", 3);
+    StartLevel("level_select.json", 4, 4);  // build indices 2-5: the tutorial and three levels
+    EXPECT_EQ(Pref("FurthestLevel"), 4) << "opening a level reaches it";
     OpenList();
     const std::vector<UILevelSlot*> slots = List().Slots();
-    ASSERT_EQ(slots.size(), 3u) << "one slot per level scene";
+    ASSERT_EQ(slots.size(), 3u) << "one slot per level after the tutorial";
     struct Expected { int buildIndex; const char* number; int stars; bool locked; };
-    const Expected expected[] = {{2, "1", 3, false}, {3, "2", 0, false}, {4, "3", 0, true}};
+    const Expected expected[] = {{3, "1", 3, false}, {4, "2", 0, false}, {5, "3", 0, true}};
     for (std::size_t i = 0; i < slots.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(slots[i]->BuildIndex(), expected[i].buildIndex);
@@ -52,13 +52,13 @@ TEST_F(LevelSelect, SlotsShowTheLevelsAndLockThosePastTheFurthestReached) {
 
     TapSlot(2);
     game.RunFrames(2);
-    EXPECT_EQ(e.ActiveBuildIndex(), 3) << "a locked level does not open";
-    EXPECT_EQ(Pref("Scene"), 3);
+    EXPECT_EQ(e.ActiveBuildIndex(), 4) << "a locked level does not open";
+    EXPECT_EQ(Pref("Scene"), 4);
 
     TapSlot(0);
     game.RunFrames(2);
-    EXPECT_EQ(e.ActiveBuildIndex(), 2);
-    EXPECT_EQ(Pref("FurthestLevel"), 3) << "going back does not lower the furthest level";
+    EXPECT_EQ(e.ActiveBuildIndex(), 3);
+    EXPECT_EQ(Pref("FurthestLevel"), 4) << "going back does not lower the furthest level";
 }
 
 TEST_F(LevelSelect, ChoosingAReachedLevelOpensItAsTheLevelToOpenAndKeepsTheLevelNumber) {
@@ -66,7 +66,7 @@ TEST_F(LevelSelect, ChoosingAReachedLevelOpensItAsTheLevelToOpenAndKeepsTheLevel
     e.GetPrefs().SetInt("FurthestLevel", 4);
     Start(3);
     OpenList();
-    TapSlot(2);
+    TapSlot(1);
     EXPECT_EQ(e.ActiveBuildIndex(), 4);
     EXPECT_EQ(Pref("Scene"), 4);
     EXPECT_EQ(Pref("LevelNumber"), 7);
@@ -96,15 +96,15 @@ namespace {
 TEST_F(LevelSelect, ALockedSlotRefusesVisiblyAndOpensNothing) {
     Start(3);
     OpenList();
-    UILevelSlot& locked = *List().Slots().at(2);
+    UILevelSlot& locked = *List().Slots().at(1);
     ASSERT_TRUE(locked.IsLocked());
     const engine::Vec2 home = dynamic_cast<engine::RectTransform&>(locked.GetTransform()).GetAnchoredPosition();
-    TapSlot(2);
+    TapSlot(1);
     game.RunFrames(3);
     EXPECT_EQ(e.ActiveBuildIndex(), 3);
     auto& refusal = *Object("LevelCanvas/LevelSelect/List/Refusal").GetComponent<engine::UiText>();
     EXPECT_TRUE(refusal.GetGameObject().IsActiveInHierarchy());
-    EXPECT_EQ(refusal.GetText(), "LOCKED: FINISH LEVEL 2 FIRST");
+    EXPECT_EQ(refusal.GetText(), "LOCKED: FINISH LEVEL 1 FIRST");
     EXPECT_NE(dynamic_cast<engine::RectTransform&>(locked.GetTransform()).GetAnchoredPosition(), home) << "the slot shakes";
     const engine::Color lock = Object(locked.GetGameObject().GetPath() + "/Lock").GetComponent<engine::Image>()->GetColor();
     EXPECT_GT(lock.r, lock.b) << "the lock flashes red";

@@ -14,6 +14,7 @@
 #include "game/editor/LevelProof.h"
 #include "game/editor/LevelText.h"
 #include "game/framework/LevelManager.h"
+#include "game/ui/UIHintButton.h"
 
 #include <fmt/format.h>
 
@@ -207,6 +208,11 @@ void EditorSession::OnSceneLoaded(engine::Engine& engine, engine::Scene& scene) 
         bestThisPlay_ = 0;
         // From this scene's first frame, as a solution is replayed.
         if (input) input->StartRecording().Restart();
+        // A saved level's hint is its own proven solution, never another level's.
+        if (auto* hint = engine.FindObjectOfType<UIHintButton>(true)) {
+            hint->UseSolutionFile(myLevels_ && !playing_.empty() ? LevelFileName::SolutionFile(LevelsFolder(), playing_)
+                                                                  : std::filesystem::path());
+        }
         return;
     }
     Close();

@@ -50,7 +50,8 @@ bool UIHintButton::ReadFirstStroke() {
     const auto* loader = engine.GetSubsystem<engine::data::DataLoader>();
     if (!loader) return false;
     const std::filesystem::path file =
-        loader->AssetsFolder() / "solutions" / fmt::format("{:03}.json", engine.ActiveBuildIndex());
+        !solutionFile_.empty() ? solutionFile_
+                               : loader->AssetsFolder() / "solutions" / fmt::format("{:03}.json", engine.ActiveBuildIndex());
     try {
         TakeFirstStroke(engine::TouchTimeline::Load(file));
     } catch (const std::exception& e) {

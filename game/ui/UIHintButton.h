@@ -12,6 +12,7 @@
 
 #include "game/ui/HintSearch.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace engine {
@@ -42,6 +43,10 @@ public:
     void ShowHint();
     // The same from a solution already read (a level tool, a test); it becomes the level's hint.
     void ShowHintFrom(const engine::TouchTimeline& solution);
+    // A level outside the build (a saved level of the player's) keeps its
+    // solution beside it: the hint reads that file instead, and asks the
+    // search only when the file is missing or bad.
+    void UseSolutionFile(std::filesystem::path file) { solutionFile_ = std::move(file); }
 
     // The ghost on screen, or empty.
     [[nodiscard]] engine::Handle<HintStroke> Ghost() const { return ghost_; }
@@ -70,6 +75,7 @@ private:
     int sortingOrder = 1;
 
     std::vector<engine::Vec3> stroke_;  // read on the first press
+    std::filesystem::path solutionFile_;  // empty: assets/solutions/NNN.json
     bool strokeRead_ = false;
     engine::Handle<HintStroke> ghost_;
     bool waiting_ = false;

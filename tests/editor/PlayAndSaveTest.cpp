@@ -7,6 +7,8 @@
 #include "game/editor/LevelCheck.h"
 #include "game/editor/LevelFileName.h"
 #include "game/editor/LevelImport.h"
+#include "game/ui/UIHintButton.h"
+#include "game/ui/HintStroke.h"
 #include "tests/app/ProgramRun.h"
 
 #include <fstream>
@@ -170,6 +172,12 @@ TEST_F(PlayAndSave, ASavedLevelIsInMyLevelsAndPlaysLikeAShippedOneKeepingItsOwnB
 
     Tap({540.0f, 2040.0f});  // its row
     ASSERT_EQ(session_->Mode(), EditorMode::Play);
+    // Its hint is its own proven solution, drawn at once, with no search asked.
+    auto* hint = engine_->FindObjectOfType<VornGames::UIHintButton>();
+    ASSERT_NE(hint, nullptr);
+    hint->ShowHint();
+    EXPECT_FALSE(hint->Waiting());
+    EXPECT_TRUE(hint->Ghost()) << "the saved solution's first stroke";
     Touch(Solution(), 600);
     Tap(EditorLayout::EditButton().centre);  // MINE, back to the list
     ASSERT_EQ(session_->Mode(), EditorMode::MyLevels);

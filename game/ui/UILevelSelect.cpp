@@ -1,6 +1,7 @@
 #include "game/ui/UILevelSelect.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/DataLoader.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiTweens.h"
@@ -16,6 +17,19 @@
 
 namespace VornGames {
 
+namespace {
+
+// The scenes that are levels: the build as assets/build.json lists it. A level
+// opened from a file, or the editor's own scenes, sit past its end and are no
+// slots (a build made in code, with no list read, counts whole).
+int LevelSceneCount(const engine::Engine& engine) {
+    const auto* loader = engine.GetSubsystem<engine::data::DataLoader>();
+    const int listed = loader ? static_cast<int>(loader->GetBuildList().scenes.size()) : 0;
+    return listed > 0 ? std::min(listed, engine.SceneCount()) : engine.SceneCount();
+}
+
+}  // namespace
+
 void UILevelSelect::Awake() {
     if (const engine::RectTransform* scroll = scrollRect.Get()) scrollRectHiddenX_ = scroll->GetAnchoredPosition().x;
     CreateSlots();
@@ -28,7 +42,7 @@ void UILevelSelect::CreateSlots() {
     if (!content || !slotTemplate) return;
     engine::Engine& engine = GetEngine();
     const int cols = columns > 0 ? columns : 1;
-    for (int buildIndex = LevelWorlds::kFirstLevel; buildIndex < engine.SceneCount(); ++buildIndex) {
+    for (int buildIndex = LevelWorlds::kFirstLevel; buildIndex < LevelSceneCount(engine); ++buildIndex) {
         const int i = (buildIndex - LevelWorlds::kFirstLevel) % LevelWorlds::kLevelsPerWorld;
         engine::GameObject& copy = engine.Instantiate(slotTemplate->GetGameObject(), content);
         copy.SetName("Level" + std::to_string(LevelWorlds::LevelNumber(buildIndex)));
@@ -76,7 +90,7 @@ std::string UILevelSelect::WorldTitle(int index) const {
 // children, so the opening grows them first; the content is as tall as their rows.
 void UILevelSelect::ShowWorld(int index) {
     engine::Engine& engine = GetEngine();
-    const int count = LevelWorlds::Count(engine.SceneCount());
+    const int count = LevelWorlds::Count(LevelSceneCount(engine));
     shownWorld_ = std::clamp(index, 0, std::max(count - 1, 0));
     int place = 0;
     for (UILevelSlot* slot : Slots()) {
@@ -103,17 +117,17 @@ void UILevelSelect::ShowWorld(int index) {
 // panel in the world's palette and the arrows that lead somewhere.
 void UILevelSelect::ShowWorldHeader() {
     engine::Engine& engine = GetEngine();
-    const int count = LevelWorlds::Count(engine.SceneCount());
+    const int count = LevelWorlds::Count(LevelSceneCount(engine));
     if (auto* title = worldTitle.Get()) title->SetText(WorldTitle(shownWorld_));
     if (auto* stars = worldStars.Get()) {
         if (count == 0) {
             stars->SetText("");
-        } else if (LevelWorlds::IsOpen(engine.GetPrefs(), shownWorld_, engine.SceneCount())) {
-            const LevelWorld world = LevelWorlds::World(shownWorld_, engine.SceneCount());
+        } else if (LevelWorlds::IsOpen(engine.GetPrefs(), shownWorld_, LevelSceneCount(engine))) {
+            const LevelWorld world = LevelWorlds::World(shownWorld_, LevelSceneCount(engine));
             stars->SetText(fmt::format("STARS {} / {}", LevelWorlds::StarsEarned(engine.GetPrefs(), world),
                                        LevelWorlds::StarsAvailable(world)));
         } else {
-            const LevelWorld before = LevelWorlds::World(shownWorld_ - 1, engine.SceneCount());
+            const LevelWorld before = LevelWorlds::World(shownWorld_ - 1, LevelSceneCount(engine));
             stars->SetText(fmt::format("NEEDS STARS ON {} IN WORLD {}", LevelWorlds::LevelsToOpenNext(before), shownWorld_));
         }
     }
@@ -152,7 +166,7 @@ void UILevelSelect::ShowProgress() {
     for (UILevelSlot* slot : Slots()) {
         const int buildIndex = slot->BuildIndex();
         slot->Show(buildIndex, LevelWorlds::LevelNumber(buildIndex), LevelProgress::BestStars(prefs, buildIndex),
-                   !LevelWorlds::CanChoose(prefs, buildIndex, engine.SceneCount()));
+                   !LevelWorlds::CanChoose(prefs, buildIndex, LevelSceneCount(engine)));
     }
 }
 
@@ -198,8 +212,8 @@ void UILevelSelect::ResetOpening() {
 
 void UILevelSelect::ChooseLevel(int buildIndex) {
     engine::Engine& engine = GetEngine();
-    if (!open_ || buildIndex < LevelWorlds::kFirstLevel || buildIndex >= engine.SceneCount()) return;
-    if (!LevelWorlds::CanChoose(engine.GetPrefs(), buildIndex, engine.SceneCount())) {
+    if (!open_ || buildIndex < LevelWorlds::kFirstLevel || buildIndex >= LevelSceneCount(engine)) return;
+    if (!LevelWorlds::CanChoose(engine.GetPrefs(), buildIndex, LevelSceneCount(engine))) {
         Refuse(buildIndex);
         return;
     }
@@ -212,13 +226,13 @@ void UILevelSelect::ChooseLevel(int buildIndex) {
 std::string UILevelSelect::RefusalFor(int buildIndex) const {
     engine::Engine& engine = GetEngine();
     const int index = LevelWorlds::WorldOf(buildIndex);
-    if (!LevelWorlds::IsOpen(engine.GetPrefs(), index, engine.SceneCount())) {
-        const LevelWorld before = LevelWorlds::World(index - 1, engine.SceneCount());
+    if (!LevelWorlds::IsOpen(engine.GetPrefs(), index, LevelSceneCount(engine))) {
+        const LevelWorld before = LevelWorlds::World(index - 1, LevelSceneCount(engine));
         return fmt::format("LOCKED: STAR {} LEVELS OF WORLD {}", LevelWorlds::LevelsToOpenNext(before), index);
     }
     const int furthest = LevelProgress::FurthestLevel(engine.GetPrefs());
     if (furthest < LevelWorlds::kFirstLevel) return "LOCKED: FINISH THE TUTORIAL FIRST";
-    const int toFinish = std::max(furthest, LevelWorlds::World(index, engine.SceneCount()).first);
+    const int toFinish = std::max(furthest, LevelWorlds::World(index, LevelSceneCount(engine)).first);
     return "LOCKED: FINISH LEVEL " + std::to_string(LevelWorlds::LevelNumber(toFinish)) + " FIRST";
 }
 

@@ -8,6 +8,9 @@
 #include "game/editor/LevelFileName.h"
 #include "game/editor/LevelImport.h"
 #include "game/ui/UIHintButton.h"
+#include "game/ui/UILevelSelect.h"
+#include "game/ui/LevelWorlds.h"
+#include "engine/data/DataLoader.h"
 #include "game/ui/HintStroke.h"
 #include "tests/app/ProgramRun.h"
 
@@ -41,6 +44,17 @@ protected:
         Touch(Solution(), 600);
     }
 };
+
+// The test play's level list is the build's levels, not the editor's own scenes past them.
+TEST_F(PlayAndSave, TheLevelListOfATestPlayHoldsOnlyTheBuildsLevels) {
+    MakeLevel();
+    Tap(Tool(kPlay));
+    ASSERT_EQ(session_->Mode(), EditorMode::Play);
+    const auto* list = engine_->FindObjectOfType<VornGames::UILevelSelect>(true);
+    ASSERT_NE(list, nullptr);
+    const auto* loader = engine_->GetSubsystem<engine::data::DataLoader>();
+    EXPECT_EQ(list->Slots().size(), loader->GetBuildList().scenes.size() - VornGames::LevelWorlds::kFirstLevel);
+}
 
 TEST_F(PlayAndSave, EditAfterPlayGivesBackTheLevelByteForByteAndTheProgressUntouched) {
     MakeLevel();

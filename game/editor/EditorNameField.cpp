@@ -7,14 +7,9 @@
 
 namespace VornGames::Editor {
 
-void EditorNameField::Awake() {
+void EditorNameField::OnEnable() {
     if (auto* field = GetGameObject().GetComponent<engine::InputField>())
-        field->onEndEdit.Subscribe(this, &EditorNameField::InputField_OnEndEdit);
-}
-
-void EditorNameField::OnDestroy() {
-    if (auto* field = GetGameObject().GetComponent<engine::InputField>())
-        field->onEndEdit.Unsubscribe(this, &EditorNameField::InputField_OnEndEdit);
+        Listen(field->onEndEdit, this, &EditorNameField::InputField_OnEndEdit);
 }
 
 void EditorNameField::InputField_OnEndEdit(const std::string& text) {

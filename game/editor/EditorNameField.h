@@ -15,8 +15,7 @@ public:
     static void Reflect(engine::TypeBuilder<EditorNameField>& /*t*/) {}
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void OnEnable() override;
 
 private:
     void InputField_OnEndEdit(const std::string& text);

@@ -990,6 +990,23 @@ def low_ceiling(L):
     L.solution.pull(ceiling)
 
 
+@level(60, "Back draft", "the roof sends the water down; a portal takes it to the fan")
+def back_draft(L):
+    pin = L.hopper(1.8, 6.3, 1.3, balls=("W", 10, 3))
+    L.fan(0, -3.5, 1.6, 6.5, 15)
+    L.box(0.875, -0.8, 0.15, 5.4, name="Chimney")
+    L.box(-0.875, -0.15, 0.15, 6.7, name="Chimney")
+    L.seg((-1.1, 3.2), (4.6, 6.1), name="Roof")
+    L.box(-1.9, 3.6, 0.15, 1.6, name="Backstop")  # the water drops off the roof, it does not fly off it
+    L.seg((0.8, 2.3), (2.3, 1.75), name="Ramp")
+    L.cup("W", 3.3, 0.2, 1.6, 1.3)
+    L.teleporter((-3.6, -0.6), 0.5, (0.0, -2.7), exit_rotation=90)
+    L.budget = 3.8
+    L.stars = (30, 60, 80)
+    L.solution.stroke((-1.05, 2.4), (-3.4, -0.1))
+    L.solution.pull(pin)
+
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):

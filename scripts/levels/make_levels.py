@@ -1007,6 +1007,19 @@ def back_draft(L):
     L.solution.pull(pin)
 
 
+@level(61, "Headwind", "flip: a downdraft stands between the water and its cup")
+def headwind(L):
+    L.tray(-1.6, -6.0, 1.6, 0.9, balls=("W", 8, 3))
+    L.fan(0.5, 7.3, 1.8, 10.2, 15, rotation=180)
+    L.cup("W", 3.0, 7.6, 2.0, 1.4, inverted=True, counter=(0, 0))
+    L.seg((4.35, 6.4), (4.35, -4.6), name="Side")
+    L.no_draw(-4.45, 4.2, -3.3, 5.0)
+    L.gravity_button = True
+    L.budget = 4.8
+    L.stars = (30, 60, 75)
+    L.solution.stroke((-2.5, -4.45), (1.9, -3.5))
+    L.solution.press(GRAVITY_BUTTON, 0)
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):

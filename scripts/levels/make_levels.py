@@ -1007,6 +1007,40 @@ def back_draft(L):
     L.solution.pull(pin)
 
 
+@level(61, "Headwind", "flip: a downdraft stands between the water and its cup")
+def headwind(L):
+    L.tray(-1.6, -6.0, 1.6, 0.9, balls=("W", 8, 3))
+    L.fan(0.5, 7.3, 1.8, 10.2, 15, rotation=180)
+    L.cup("W", 3.0, 7.6, 2.0, 1.4, inverted=True, counter=(0, 0))
+    L.seg((4.35, 6.4), (4.35, -4.6), name="Side")
+    L.no_draw(-4.45, 4.2, -3.3, 5.0)
+    L.gravity_button = True
+    L.budget = 4.8
+    L.stars = (30, 60, 75)
+    L.solution.stroke((-2.5, -4.45), (1.9, -3.5))
+    L.solution.press(GRAVITY_BUTTON, 0)
+
+@level(62, "Service lift", "a portal is the only way into the lift shaft")
+def service_lift(L):
+    from kit import PLATFORM
+    pin = L.hopper(-2.6, 6.0, 1.3, balls=("W", 9, 3))
+    bar = L.platform(1.35, -6.0, 2.1, [(0, 8.0)], 2.0, wait=4.0, rotation=-15)
+    bar["children"] = [{"name": "BackLip", "layer": "Obstacle", "position": [-0.99, 0.3], "components": [
+        {"type": "BoxCollider2D", "size": [0.12, 0.5]},
+        {"type": "SpriteRenderer", "shape": "RoundedBox", "size": [0.12, 0.5], "color": PLATFORM, "cornerRadius": 0.5,
+         "sortingOrder": 2}]}]
+    L.box(0.15, 0.75, 0.15, 14.5, name="Partition")
+    L.box(2.5, -2.6, 0.15, 8.4, name="Shaft")
+    L.seg((2.45, 1.62), (3.2, 1.15), name="Chute")
+    L.box(4.35, 0.9, 0.15, 2.4, name="Backboard")
+    L.cup("W", 3.45, -1.0, 1.5, 1.7, counter=(0, -2.9))
+    L.teleporter((-1.0, -1.5), 0.4, (1.1, -4.9), exit_rotation=270)
+    L.budget = 6.2
+    L.stars = (30, 60, 80)
+    L.solution.stroke((-3.5, 4.6), (-1.3, -1.1))
+    L.solution.pull(pin)  # at once: the water comes through while the lift waits at the bottom
+
+
 # ---------------------------------------------------------------- a new level
 
 def starter(L):

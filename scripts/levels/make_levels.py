@@ -996,7 +996,7 @@ def back_draft(L):
     L.fan(0, -3.5, 1.6, 6.5, 15)
     L.box(0.875, -0.8, 0.15, 5.4, name="Chimney")
     L.box(-0.875, -0.15, 0.15, 6.7, name="Chimney")
-    L.seg((-1.1, 3.2), (4.6, 6.1), name="Roof")
+    L.seg((-1.1, 3.2), (4.38, 5.99), name="Roof")
     L.box(-1.9, 3.6, 0.15, 1.6, name="Backstop")  # the water drops off the roof, it does not fly off it
     L.seg((0.8, 2.3), (2.3, 1.75), name="Ramp")
     L.cup("W", 3.3, 0.2, 1.6, 1.3)

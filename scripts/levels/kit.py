@@ -302,14 +302,25 @@ class Level:
         if rotation:
             obj["rotation"] = r(rotation)
         if lips:
-            obj["children"] = [
-                {"name": side, "layer": "Obstacle", "position": [r(sx * (width / 2 - 0.06)), r(0.1 + lips / 2)],
-                 "components": [{"type": "BoxCollider2D", "size": [0.12, r(lips)]},
-                                {"type": "SpriteRenderer", "shape": "RoundedBox", "size": [0.12, r(lips)],
-                                 "color": PLATFORM, "cornerRadius": 0.5, "sortingOrder": 2}]}
-                for side, sx in (("LeftLip", -1), ("RightLip", 1))]
+            obj["children"] = [platform_lip(side, sx * (width / 2 - 0.06), 0.1 + lips / 2, lips)
+                               for side, sx in (("LeftLip", -1), ("RightLip", 1))]
         self.objects.append(obj)
         return obj
+
+    def back_lip(self, bar, side, name="BackLip"):
+        """A lip 0.5 high at one end of a moving bar (side -1 left, 1 right), set
+        0.05 into it: the lift keeps its balls aboard when it starts and stops,
+        and they roll off the open end at the top."""
+        width = bar["components"][1]["size"][0]
+        bar["children"] = [platform_lip(name, side * (width / 2 - 0.06), 0.3, 0.5)]
+
+
+def platform_lip(name, x, y, height):
+    """A wall 0.12 wide standing on a moving bar, at (x, y) in the bar's frame."""
+    return {"name": name, "layer": "Obstacle", "position": [r(x), r(y)],
+            "components": [{"type": "BoxCollider2D", "size": [0.12, r(height)]},
+                           {"type": "SpriteRenderer", "shape": "RoundedBox", "size": [0.12, r(height)],
+                            "color": PLATFORM, "cornerRadius": 0.5, "sortingOrder": 2}]}
 
 
 class Pin:

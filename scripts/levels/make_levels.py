@@ -838,13 +838,9 @@ def fan_switch(L):
 
 @level(43, "Lift", "a moving platform carries water up to a high cup")
 def lift(L):
-    from kit import PLATFORM
     pin = L.hopper(-2.6, 6.0, 1.3, balls=("W", 9, 3))
     bar = L.platform(1.35, -6.0, 2.1, [(0, 8.0)], 2.0, wait=4.0, rotation=-15)
-    bar["children"] = [{"name": "BackLip", "layer": "Obstacle", "position": [-0.99, 0.3], "components": [
-        {"type": "BoxCollider2D", "size": [0.12, 0.5]},
-        {"type": "SpriteRenderer", "shape": "RoundedBox", "size": [0.12, 0.5], "color": PLATFORM, "cornerRadius": 0.5,
-         "sortingOrder": 2}]}]
+    L.back_lip(bar, -1)
     L.box(2.5, -2.6, 0.15, 8.4, name="Shaft")
     L.seg((2.45, 1.62), (3.2, 1.15), name="Chute")
     L.box(4.35, 0.9, 0.15, 2.4, name="Backboard")
@@ -875,14 +871,10 @@ def rising_bridge(L):
 
 @level(54, "Lift and gust", "the lift brings the water up into the wind")
 def lift_and_gust(L):
-    from kit import PLATFORM
     pin = L.hopper(-3.2, 6.0, 1.3, balls=("W", 10, 3))
     L.tray(-3.1, -7.3, 2.4, 0.7, balls=("L", 5, 5))
     bar = L.platform(1.55, -6.0, 2.3, [(0, 10.0)], 2.0, wait=4.5, rotation=-12)
-    bar["children"] = [{"name": "Lip", "layer": "Obstacle", "position": [1.09, 0.3], "components": [
-        {"type": "BoxCollider2D", "size": [0.12, 0.5]},
-        {"type": "SpriteRenderer", "shape": "RoundedBox", "size": [0.12, 0.5], "color": PLATFORM, "cornerRadius": 0.5,
-         "sortingOrder": 2}]}]
+    L.back_lip(bar, 1, name="Lip")
     L.box(2.8, -1.7, 0.15, 10.6, name="Shaft")
     L.box(0.3, -6.3, 0.15, 2.2, name="Shaft")
     L.fan(3.95, 4.95, 1.5, 5.0, 22, rotation=90)
@@ -897,14 +889,10 @@ def lift_and_gust(L):
 
 @level(57, "Descent", "the lift lowers the water where no line may go")
 def descent(L):
-    from kit import PLATFORM
     pin = L.hopper(-3.2, 6.0, 1.3, balls=("W", 9, 3))
     L.tray(-3.0, -7.3, 2.6, 0.7, balls=("L", 6, 6))
     bar = L.platform(1.75, 2.6, 2.1, [(0, -7.8)], 2.0, wait=4.0, rotation=-15)
-    bar["children"] = [{"name": "BackLip", "layer": "Obstacle", "position": [-0.99, 0.3], "components": [
-        {"type": "BoxCollider2D", "size": [0.12, 0.5]},
-        {"type": "SpriteRenderer", "shape": "RoundedBox", "size": [0.12, 0.5], "color": PLATFORM, "cornerRadius": 0.5,
-         "sortingOrder": 2}]}]
+    L.back_lip(bar, -1)
     L.box(2.9, -0.55, 0.15, 7.7, name="Shaft")
     L.seg((2.82, -5.65), (3.2, -5.9), name="Chute")
     L.cup("W", 3.55, -7.7, 1.5, 1.7, counter=(-4.05, -1.2))
@@ -1022,13 +1010,9 @@ def headwind(L):
 
 @level(62, "Service lift", "a portal is the only way into the lift shaft")
 def service_lift(L):
-    from kit import PLATFORM
     pin = L.hopper(-2.6, 6.0, 1.3, balls=("W", 9, 3))
     bar = L.platform(1.35, -6.0, 2.1, [(0, 8.0)], 2.0, wait=4.0, rotation=-15)
-    bar["children"] = [{"name": "BackLip", "layer": "Obstacle", "position": [-0.99, 0.3], "components": [
-        {"type": "BoxCollider2D", "size": [0.12, 0.5]},
-        {"type": "SpriteRenderer", "shape": "RoundedBox", "size": [0.12, 0.5], "color": PLATFORM, "cornerRadius": 0.5,
-         "sortingOrder": 2}]}]
+    L.back_lip(bar, -1)
     L.box(0.15, 0.75, 0.15, 14.5, name="Partition")
     L.box(2.5, -2.6, 0.15, 8.4, name="Shaft")
     L.seg((2.45, 1.62), (3.2, 1.15), name="Chute")

@@ -8,15 +8,10 @@ bool SameMap(const Affine2& x, const Affine2& y) {
     return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
 }
 
-bool SameColor(Color x, Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
-
 }  // namespace
 
 bool ShapeCache::Same(const ShapeStyle& style, const Affine2& toScreen, float feather) const {
-    return valid_ && key_.shape == style.shape && SameColor(key_.color, style.color) && key_.size == style.size &&
-           key_.cornerRadius == style.cornerRadius && key_.flipX == style.flipX && key_.flipY == style.flipY &&
-           key_.flag == style.flag && key_.mark == style.mark && SameColor(key_.markColor, style.markColor) &&
-           SameMap(key_.toScreen, toScreen) && key_.feather == feather;
+    return valid_ && key_.style.Paints(style, feather) && SameMap(key_.toScreen, toScreen);
 }
 
 void ShapeCache::Paint(DrawList& list, const ShapeStyle& style, const Affine2& localToScreen) {
@@ -29,8 +24,7 @@ void ShapeCache::Paint(DrawList& list, const ShapeStyle& style, const Affine2& l
     const std::size_t firstIndex = list.Indices().size();
     const std::size_t commands = list.Commands().size();
     PaintShape(list, style, localToScreen);
-    key_ = {style.shape, style.color, style.size, style.cornerRadius, style.flipX, style.flipY,
-            std::string(style.flag), style.mark, style.markColor, localToScreen, list.GetFeather()};
+    key_ = {ShapeKey(style, list.GetFeather()), localToScreen};
     Keep(list, firstVertex, firstIndex, commands);
 }
 

@@ -4,9 +4,8 @@
 // copied back instead of being tessellated again, anti-aliased fringe and all.
 
 #include "engine/render/DrawList.h"
-#include "engine/render/ShapePainter.h"
+#include "engine/render/ShapeKey.h"
 
-#include <string>
 #include <vector>
 
 namespace engine {
@@ -20,16 +19,8 @@ public:
 
 private:
     struct Key {
-        SpriteShape shape = SpriteShape::Box;
-        Color color{};
-        Vec2 size{};
-        float cornerRadius = 0.0f;
-        bool flipX = false, flipY = false;
-        std::string flag;
-        ShapeMark mark = ShapeMark::None;
-        Color markColor{};
+        ShapeKey style;
         Affine2 toScreen;
-        float feather = 0.0f;
     };
     [[nodiscard]] bool Same(const ShapeStyle& style, const Affine2& toScreen, float feather) const;
     void Keep(const DrawList& list, std::size_t firstVertex, std::size_t firstIndex, std::size_t commands);

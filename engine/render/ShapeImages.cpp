@@ -35,9 +35,7 @@ ShapeImages::~ShapeImages() {
 }
 
 bool ShapeImages::Matches(const Key& key, const ShapeStyle& style, int scale, float feather) {
-    return key.scale == scale && key.shape == style.shape && key.color == style.color && key.size == style.size &&
-           key.cornerRadius == style.cornerRadius && key.flipX == style.flipX && key.flipY == style.flipY &&
-           key.mark == style.mark && key.markColor == style.markColor && key.feather == feather && key.flag == style.flag;
+    return key.scale == scale && key.style.Paints(style, feather);
 }
 
 bool ShapeImages::Draw(DrawList& list, const ShapeStyle& style, const Affine2& localToScreen) {
@@ -122,8 +120,7 @@ bool ShapeImages::Make(const ShapeStyle& style, int scale, float feather, Pictur
     Unpremultiply(*surface);
     out.image = images_.Add(std::move(surface));
     if (out.image == kNoImage) return false;
-    out.key = Key{style.shape, style.color, style.size, style.cornerRadius, style.flipX, style.flipY, std::string(style.flag),
-                  style.mark, style.markColor, scale, feather};
+    out.key = Key{ShapeKey(style, feather), scale};
     out.low = lo / s;
     out.high = hi / s;
     out.lastUsed = frame_;

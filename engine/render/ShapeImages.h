@@ -7,10 +7,9 @@
 // are a hundred thousand triangles. Pictures no frame has used for a while go.
 
 #include "engine/render/ImageStore.h"
-#include "engine/render/ShapePainter.h"
+#include "engine/render/ShapeKey.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace engine {
@@ -36,16 +35,8 @@ public:
 
 private:
     struct Key {
-        SpriteShape shape = SpriteShape::Box;
-        Color color{};
-        Vec2 size{};
-        float cornerRadius = 0.0f;
-        bool flipX = false, flipY = false;
-        std::string flag;
-        ShapeMark mark = ShapeMark::None;
-        Color markColor{};
+        ShapeKey style;
         int scale = 0;  // screen pixels per local unit, in quarters
-        float feather = 0.0f;
     };
     struct Picture {
         Key key;
